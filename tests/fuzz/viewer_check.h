@@ -1,0 +1,26 @@
+// The check every viewer run must pass, and what is done with a payload
+// that fails it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "tests/fuzz/viewer_run.h"
+
+namespace fuzz {
+
+// The run ended by itself within its budget with exit code 0, the display
+// restored (border 0, cursor shown), and the teletype log is exactly the
+// one pager_model.h predicts for `payload`.
+testing::AssertionResult ShowsExactly(std::string_view payload, const Display& display, const ViewerOutcome& run);
+
+// A payload that fails, made as small as a bounded number of further runs
+// allows, still failing.
+std::string ShrinkFailingPayload(std::string payload, const Display& display, uint64_t key_seed);
+
+// Runs the payload from scratch and checks it.
+testing::AssertionResult PageAndCheck(std::string_view payload, const Display& display, uint64_t key_seed);
+
+}  // namespace fuzz
