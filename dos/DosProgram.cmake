@@ -13,13 +13,14 @@ set(DOS_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/tiny.ld)
 set(DOS_RUNTIME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/start.S
   ${CMAKE_CURRENT_LIST_DIR}/intcall.S
+  ${CMAKE_CURRENT_LIST_DIR}/intcall.cpp
   ${CMAKE_CURRENT_LIST_DIR}/memory.cpp)
 set(DOS_FLAGS
   -m16 -march=i386 -Os -fomit-frame-pointer -ffreestanding -fno-exceptions -fno-rtti -nostdlib
   -fno-asynchronous-unwind-tables -fno-pic -fno-stack-protector
   -fno-threadsafe-statics -fno-builtin-printf -mregparm=3
   -mpreferred-stack-boundary=2 -ffunction-sections -fdata-sections
-  -fexec-charset=CP437 -std=c++20 -Wall -Wextra -Werror
+  -fno-inline-functions-called-once -fexec-charset=CP437 -std=c++20 -Wall -Wextra -Werror
   -I${CMAKE_SOURCE_DIR})
 
 # add_dos_program(NAME <PROGRAM.COM> SOURCES <files...> [STACK <bytes>])

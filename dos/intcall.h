@@ -20,11 +20,7 @@ inline uint16_t OwnSegment() {
 }
 
 // A block with DS and ES set to our segment, the usual starting point.
-inline Registers Call(uint16_t ax) {
-  Registers r;
-  r.ax = ax;
-  r.ds = r.es = OwnSegment();
-  return r;
-}
+// Out of line: the programs are small, and every call site saves the code.
+Registers Call(uint16_t ax);
 
 }  // namespace dos

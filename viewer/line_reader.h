@@ -52,7 +52,12 @@ class LineReader {
         return {Taken(length), after == kNoByte || after == kEndOfText};
       }
       line_[length++] = char(byte);
-      if (length == LineCapacity) return {Taken(length), false};
+      // A full store ends a piece, unless the line itself ends right here:
+      // then the loop takes its CR (or meets the end) as for any line.
+      if (length == LineCapacity) {
+        const int16_t next = Peek();
+        if (next != kCarriageReturn && next != kNoByte && next != kEndOfText) return {Taken(length), false};
+      }
     }
   }
 

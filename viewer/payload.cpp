@@ -39,8 +39,9 @@ void OpenPayload(const ProgramPath& path) {
   if (!path.length || !OpenForReading(path)) return;
   MzSizeFields header{};
   ReadPayload(reinterpret_cast<char*>(&header), sizeof header);
-  // Reading on past the rest of the stub costs no more than a seek: the
-  // read-ahead holds the start of the text afterwards.
+  // Reading on past the rest of the stub costs no more than a seek, and the
+  // read-ahead then holds the start of the text.  (A header that claims
+  // less than its own six bytes wraps round to the end: no text.)
   reader.Skip(PayloadStart(header) - sizeof header);
 }
 

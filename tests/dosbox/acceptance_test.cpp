@@ -13,6 +13,8 @@ namespace {
 
 constexpr uint8_t kPagerColours = 0x17;    // light grey on blue
 constexpr uint8_t kHelpColours = 0x4F;     // bright white on red
+constexpr uint8_t kMonoPagerColours = 0x0F;  // bright white on black
+constexpr uint8_t kMonoHelpColours = 0x70;   // black on light grey
 constexpr uint8_t kResultColours = 0x0B;   // light cyan on black
 constexpr uint8_t kNameFieldColours = 0x07;
 
@@ -22,29 +24,44 @@ std::string ResultLine(const std::string& path, size_t length) {
   return "The Valid file: " + path + " is " + std::to_string(length) + " bytes long";
 }
 
-// Every cell of the rectangle holds `attribute`.
-void ExpectColours(const Snapshot& s, int top, int left, int bottom, int right, uint8_t attribute) {
-  for (int r = top; r <= bottom; ++r)
-    for (int c = left; c <= right; ++c)
-      ASSERT_EQ(s.cell(r, c).attribute, attribute) << s.label << ", row " << r << " col " << c;
-}
+// A rectangle of the screen, rows and columns from 1, both ends included.
+struct Area {
+  int top, left, bottom, right;
+  bool contains(int r, int c) const { return r >= top && r <= bottom && c >= left && c <= right; }
+};
+constexpr Area kWholeScreen{1, 1, 25, 80};
+constexpr Area kHelpBox{6, 13, 13, 69};
 
-// Every cell of the rectangle that holds a character other than a blank.
-void ExpectTextColours(const Snapshot& s, int top, int left, int bottom, int right, uint8_t attribute) {
-  for (int r = top; r <= bottom; ++r)
-    for (int c = left; c <= right; ++c)
-      if (s.cell(r, c).character != ' ')
+enum class Cells { All, Text };  // Text: only those that hold a character other than a blank
+
+void ExpectColours(const Snapshot& s, Area area, uint8_t attribute, Cells which = Cells::All) {
+  for (int r = area.top; r <= area.bottom; ++r)
+    for (int c = area.left; c <= area.right; ++c)
+      if (which == Cells::All || s.cell(r, c).character != ' ')
         ASSERT_EQ(s.cell(r, c).attribute, attribute) << s.label << ", row " << r << " col " << c;
 }
 
-// Outside the rectangle, `over` is cell for cell what `under` was.
-void ExpectUnchangedOutside(const Snapshot& over, const Snapshot& under, int top, int left, int bottom, int right) {
+// Outside the area, `over` is cell for cell what `under` was.
+void ExpectUnchangedOutside(const Snapshot& over, const Snapshot& under, Area area) {
   for (int r = 1; r <= over.rows; ++r)
-    for (int c = 1; c <= over.columns; ++c) {
-      if (r >= top && r <= bottom && c >= left && c <= right) continue;
-      ASSERT_EQ(over.cell(r, c), under.cell(r, c)) << over.label << " changed row " << r << " col " << c;
-    }
+    for (int c = 1; c <= over.columns; ++c)
+      if (!area.contains(r, c))
+        ASSERT_EQ(over.cell(r, c), under.cell(r, c)) << over.label << " changed row " << r << " col " << c;
 }
+
+// Script pieces.  After the name's Enter: the extension TXT, then the
+// result screen once the fanfare has played and the maker waits for a key.
+constexpr const char* kTxtUntilResult =
+    "idle\n"
+    "type txt\n"
+    "key enter\n"
+    "wait Press A Key\n"
+    "idle\n"
+    "snap result\n";
+// After the keys that raise an error: the box with its prompts.
+constexpr const char* kUntilErrorBox =
+    "wait EXIT the Program\n"
+    "idle\n";
 
 // ---------------------------------------------------------------------------
 // Scenarios 1 to 3 in one DOS session: the maker builds STORY.EXE, the
@@ -53,34 +70,29 @@ class MakerThenViewer : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     run_ = RunBoth(ProgramsAnd({{"STORY.TXT", StoryText()}}),
-                   "run C:\\SPLICARD.COM\n"
-                   "idle\n"
-                   "snap form\n"
-                   "type story\n"
-                   "key enter\n"
-                   "idle\n"
-                   "type txt\n"
-                   "key enter\n"
-                   "wait Press A Key\n"
-                   "idle\n"
-                   "snap result\n"
-                   "key space\n"
-                   "run C:\\STORY.EXE\n"
-                   "idle\n"
-                   "snap first page\n"
-                   "key space\n"
-                   "idle\n"
-                   "snap second page\n"
-                   "key space\n"
-                   "key esc\n"
-                   "run C:\\STORY.EXE /?\n"
-                   "idle\n"
-                   "snap help with switch\n"
-                   "key space\n"
-                   "run C:\\PAGINOR.COM\n"
-                   "idle\n"
-                   "snap help under own name\n"
-                   "type x\n");
+                   std::string("run C:\\SPLICARD.COM\n"
+                               "idle\n"
+                               "snap form\n"
+                               "type story\n"
+                               "key enter\n") +
+                       kTxtUntilResult +
+                       "key space\n"
+                       "run C:\\STORY.EXE\n"
+                       "idle\n"
+                       "snap first page\n"
+                       "key space\n"
+                       "idle\n"
+                       "snap second page\n"
+                       "key space\n"
+                       "key esc\n"
+                       "run C:\\STORY.EXE /?\n"
+                       "idle\n"
+                       "snap help with switch\n"
+                       "key space\n"
+                       "run C:\\PAGINOR.COM\n"
+                       "idle\n"
+                       "snap help under own name\n"
+                       "type x\n");
   }
   static void TearDownTestSuite() { run_.reset(); }
 
@@ -111,7 +123,7 @@ TEST_F(MakerThenViewer, MakerBuildsTheStubFollowedByTheText) {
   const std::string prompt = "Press A Key to EXIT the Program...";
   EXPECT_TRUE(result.shows_at(19, CentreStart(line), line)) << Picture(result);
   EXPECT_TRUE(result.shows_at(21, CentreStart(prompt), prompt)) << Picture(result);
-  ExpectColours(result, 19, CentreStart(line), 19, CentreStart(line) + int(line.size()) - 1, kResultColours);
+  ExpectColours(result, {19, CentreStart(line), 19, CentreStart(line) + int(line.size()) - 1}, kResultColours);
   EXPECT_FALSE(result.cursor_hidden);
 }
 
@@ -122,7 +134,7 @@ TEST_F(MakerThenViewer, TextBearingProgramPagesAndLeavesTheLastPage) {
   EXPECT_TRUE(first.shows_at(25, 1, "more... ")) << Picture(first);
   EXPECT_EQ(first.cursor_row, 25);
   EXPECT_EQ(first.cursor_column, 9);
-  ExpectColours(first, 1, 1, 25, 80, kPagerColours);
+  ExpectColours(first, kWholeScreen, kPagerColours);
 
   // The line that triggered the first prompt opens the second page.
   const Snapshot& second = run_->in_dosbox("second page");
@@ -138,7 +150,7 @@ TEST_F(MakerThenViewer, TextBearingProgramPagesAndLeavesTheLastPage) {
   EXPECT_EQ(end.cursor_row, 25);
   EXPECT_EQ(end.cursor_column, 1);
   EXPECT_FALSE(end.cursor_hidden);
-  ExpectTextColours(end, 1, 1, 25, 80, kPagerColours);  // DOSBox fills scrolled rows with grey
+  ExpectColours(end, kWholeScreen, kPagerColours, Cells::Text);  // DOSBox fills scrolled rows with grey
 }
 
 TEST_F(MakerThenViewer, HelpBoxStandsOverTheUnchangedScreen) {
@@ -153,11 +165,46 @@ TEST_F(MakerThenViewer, HelpBoxStandsOverTheUnchangedScreen) {
     EXPECT_TRUE(help.shows_at(6, 13, "\xDB\xDF\xDF")) << Picture(help);
     EXPECT_TRUE(help.shows_at(6, 37, "PAGINOR.COM")) << Picture(help);
     EXPECT_TRUE(help.shows_at(13, 13, "\xDB\xDC\xDC")) << Picture(help);
-    ExpectColours(help, 6, 13, 13, 69, kHelpColours);
-    ExpectUnchangedOutside(help, run_->in_dosbox(c.screen_before), 6, 13, 13, 69);
+    ExpectColours(help, kHelpBox, kHelpColours);
+    ExpectUnchangedOutside(help, run_->in_dosbox(c.screen_before), kHelpBox);
     EXPECT_EQ(help.cursor_row, 13);
     EXPECT_EQ(help.cursor_column, 70);
   }
+}
+
+// The viewer on a monochrome adapter (a Hercules card in DOSBox): its own
+// colours for the pager and the help box, the rest as in colour.
+TEST(DosboxMonochrome, PagerAndHelpBox) {
+  const auto run = RunBoth({{"STORY.EXE", testing_support::ProgramBytes("PAGINOR.COM") + StoryText()}},
+                           "run C:\\STORY.EXE\n"
+                           "idle\n"
+                           "snap first page\n"
+                           "key space\n"
+                           "key esc\n"
+                           "run C:\\STORY.EXE /?\n"
+                           "idle\n"
+                           "snap help\n"
+                           "key space\n",
+                           {Display::Monochrome});
+  ExpectCompleteRuns(*run);
+  ExpectSameScreens(*run, {Departure::GreyScrollFill, "end of C:\\STORY.EXE"});
+  const Snapshot& first = run->in_dosbox("first page");
+  EXPECT_TRUE(first.shows_at(25, 1, "more... ")) << Picture(first);
+  ExpectColours(first, kWholeScreen, kMonoPagerColours);
+  const Snapshot& help = run->in_dosbox("help");
+  ExpectColours(help, kHelpBox, kMonoHelpColours);
+  ExpectUnchangedOutside(help, run->in_dosbox("end of C:\\STORY.EXE"), kHelpBox);
+}
+
+// Under DOS 2.11 the viewer only says what it needs (DOSBox: "ver set 2 11").
+TEST(DosboxOldDos, ViewerRefusesDos211) {
+  const auto run = RunBoth({{"STORY.EXE", testing_support::ProgramBytes("PAGINOR.COM") + StoryText()}},
+                           "run C:\\STORY.EXE\n", {Display::Colour, 2, 11});
+  ExpectCompleteRuns(*run);
+  ExpectSameScreens(*run);
+  const Snapshot& end = run->in_dosbox("end of C:\\STORY.EXE");
+  EXPECT_TRUE(end.shows_at(12, 25, "Sorry, DOS 3.0 or later required")) << Picture(end);
+  EXPECT_EQ(end.cell(12, 25).attribute, 0x0E);
 }
 
 // ---------------------------------------------------------------------------
@@ -173,8 +220,6 @@ void ExpectErrorBox(const Snapshot& s, int number, const std::string& message) {
   EXPECT_TRUE(s.shows_at(21, 26, "PRESS SPACE-BAR to Try Again")) << Picture(s);
   EXPECT_TRUE(s.shows_at(23, 20, "OR the <Esc> Key to EXIT the Program...")) << Picture(s);
 }
-
-constexpr const char* kUntilErrorBox = "wait EXIT the Program\nidle\n";
 
 TEST(DosboxErrorBoxes, EachErrorThenRestartWithAFreshForm) {
   const std::string old_exe = "MZ an older build, left alone";
@@ -213,11 +258,14 @@ TEST(DosboxErrorBoxes, EachErrorThenRestartWithAFreshForm) {
   ExpectErrorBox(run->in_dosbox("error 52"), 52, "Bad File name or Number");
   ExpectErrorBox(run->in_dosbox("error 100"), 100, "** ZERO ** Length File, Can NOT Store it");
   ExpectErrorBox(run->in_dosbox("error 101"), 101, "An *.EXE File with that name -EXISTS- in this Directory");
-  EXPECT_EQ(Differences(run->in_dosbox("fresh form"), run->in_dosbox("form")), "") << "the restart draws the form afresh";
+  EXPECT_EQ(run->in_dosbox("fresh form").cells, run->in_dosbox("form").cells) << "the restart draws the form afresh";
 
   // Esc leaves the box on the screen and shows the cursor.
   const Snapshot& end = run->in_dosbox("end of C:\\SPLICARD.COM");
-  EXPECT_EQ(Differences(end, run->in_dosbox("error 101")), "cursor: DOSBox shown, PC hidden\n");
+  const Snapshot& box = run->in_dosbox("error 101");
+  EXPECT_EQ(end.cells, box.cells);
+  EXPECT_TRUE(box.cursor_hidden);
+  EXPECT_FALSE(end.cursor_hidden);
   for (const auto& file : {run->dosbox_file("NOFILE"), run->pc_file("NOFILE")})
     EXPECT_FALSE(file.has_value()) << "a missing text file is not left behind";
   EXPECT_EQ(run->dosbox_file("OLD.EXE"), old_exe);
@@ -245,25 +293,23 @@ TEST(DosboxErrorBoxes, MissingStub) {
 
 // ---------------------------------------------------------------------------
 // Scenario 5: a name of nine letters is refused (alarm, erase), the next
-// one is taken and the build goes through.
+// one, corrected with Backspace while typing, is taken and the build goes
+// through.
 TEST(DosboxNameEntry, RejectedNameIsErasedThenAnAcceptedOneBuilds) {
   const auto run = RunBoth(ProgramsAnd({{"STORY.TXT", StoryText()}}),
-                           "run C:\\SPLICARD.COM\n"
-                           "idle\n"
-                           "snap form\n"
-                           "type storybook\n"
-                           "key enter\n"
-                           "idle\n"
-                           "snap rejected\n"
-                           "type story\n"
-                           "key enter\n"
-                           "idle\n"
-                           "type txt\n"
-                           "key enter\n"
-                           "wait Press A Key\n"
-                           "idle\n"
-                           "snap result\n"
-                           "key enter\n");
+                           std::string("run C:\\SPLICARD.COM\n"
+                                       "idle\n"
+                                       "snap form\n"
+                                       "type storybook\n"
+                                       "key enter\n"
+                                       "idle\n"
+                                       "snap rejected\n"
+                                       "type storx\n"  // DOS line editing: Backspace takes the x back
+                                       "key backspace\n"
+                                       "type y\n"
+                                       "key enter\n") +
+                               kTxtUntilResult +
+                               "key enter\n");
   ExpectCompleteRuns(*run);
   ExpectSameScreens(*run);
 
@@ -281,6 +327,50 @@ TEST(DosboxNameEntry, RejectedNameIsErasedThenAnAcceptedOneBuilds) {
   EXPECT_EQ(run->dosbox_file("STORY.EXE"), expected);
   const std::string line = ResultLine("C:\\STORY.EXE", expected.size());
   EXPECT_TRUE(run->in_dosbox("result").shows_at(19, CentreStart(line), line));
+}
+
+// ---------------------------------------------------------------------------
+// Where DOSBox 0.74 itself departs from DOS and the IBM BIOS.  These checks
+// show that each departure is still there, exactly as docs/dosbox.md and
+// the excuses of the comparison describe it.
+
+TEST(DosboxDepartures, TeletypeExpandsTabsAndFillsScrolledRowsWithGrey) {
+  std::string text = "A\tB\r\n";
+  for (int n = 1; n <= 30; ++n) text += StoryLine(n) + "\r\n";
+  const auto run = RunBoth({{"TAB.EXE", testing_support::ProgramBytes("PAGINOR.COM") + text}},
+                           "run C:\\TAB.EXE\n"
+                           "idle\n"
+                           "snap first page\n"
+                           "key space\n");  // the rest scrolls in and the program ends
+  ExpectCompleteRuns(*run);
+
+  // The IBM BIOS shows byte 09h as its glyph in one cell; DOSBox moves to
+  // the next tab stop.
+  EXPECT_EQ(run->on_pc("first page").text(2, 1, 3), "A\tB");
+  EXPECT_EQ(run->in_dosbox("first page").text(2, 1, 9), "A       B");
+
+  // The IBM BIOS fills the row that scrolls in with the attribute under the
+  // cursor (here the pager's blue); DOSBox with grey on black.
+  const Snapshot& dosbox = run->in_dosbox("end of C:\\TAB.EXE");
+  const Snapshot& pc = run->on_pc("end of C:\\TAB.EXE");
+  EXPECT_EQ(dosbox.cell(25, 80), (emu::Cell{' ', 0x07}));
+  EXPECT_EQ(pc.cell(25, 80), (emu::Cell{' ', kPagerColours}));
+  EXPECT_EQ(Differences(dosbox, pc, Departure::GreyScrollFill), "");
+}
+
+TEST(DosboxDepartures, CopyRefusesASwitchGluedToTheFirstName) {
+  testing_support::TempFolder folder;
+  const std::string stub = testing_support::ProgramBytes("PAGINOR.COM");
+  WriteDosboxFiles(folder.path(), {{"PAGINOR.COM", stub}, {"T.TXT", "text\r\n"}});
+  const DosboxRun run = RunInDosbox(folder.path(),
+                                    "shell copy PAGINOR.COM/b+T.TXT GLUED.EXE\n"
+                                    "shell copy paginor.com /b + T.TXT SPACED.EXE\n"
+                                    "shell copy /b PAGINOR.COM+T.TXT GOOD.EXE\n");
+  EXPECT_TRUE(run.complaints().empty()) << run.console;
+  auto file = [&](const char* name) { return Comparison::ReadFile(folder.path() / name); };
+  EXPECT_FALSE(file("GLUED.EXE").has_value()) << "\"Illegal switch\": nothing is written";
+  EXPECT_EQ(file("SPACED.EXE"), stub) << "\"Illegal Path\": the first file alone is written";
+  EXPECT_EQ(file("GOOD.EXE"), stub + "text\r\n");
 }
 
 }  // namespace

@@ -6,17 +6,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 namespace acceptance {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadFile(const fs::path& file) {
-  if (!fs::is_regular_file(file)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  return std::string{std::istreambuf_iterator<char>(in), {}};
-}
 
 const Snapshot& Find(const std::vector<Snapshot>& snapshots, const std::vector<std::string>& names,
                      const std::string& mark, const char* side) {
@@ -35,13 +30,18 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-Comparison::Comparison(const Files& files, const std::string& script_text)
+Comparison::Comparison(const Files& files, const std::string& script_text, const Machine& machine)
     : script(script_text), mark_names(script.mark_names()) {
+  if (!DosboxAvailable()) throw std::runtime_error("dosbox is not installed (tools/setup installs it)");
   WriteDosboxFiles(dosbox_folder.path(), files);
   WriteFiles(pc_folder.path(), files);
-  dosbox = RunInDosbox(dosbox_folder.path(), script.text());
+  dosbox = RunInDosbox(dosbox_folder.path(), script.text(), machine);
   for (size_t i = 0; i < dosbox.snapshots.size() && i < mark_names.size(); ++i) dosbox.snapshots[i].label = mark_names[i];
-  pc = RunOnPc(pc_folder.path(), script);
+  emu::Settings settings;
+  settings.colour = settings.ega = machine.display == Display::Colour;
+  settings.dos_major = uint8_t(machine.dos_major);
+  settings.dos_minor = uint8_t(machine.dos_minor);
+  pc = RunOnPc(pc_folder.path(), script, settings);
 }
 
 const Snapshot& Comparison::in_dosbox(const std::string& mark) const {
@@ -49,13 +49,19 @@ const Snapshot& Comparison::in_dosbox(const std::string& mark) const {
 }
 const Snapshot& Comparison::on_pc(const std::string& mark) const { return Find(pc.snapshots, mark_names, mark, "the PC"); }
 
+std::optional<std::string> Comparison::ReadFile(const fs::path& file) {
+  if (!fs::is_regular_file(file)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  return std::string{std::istreambuf_iterator<char>(in), {}};
+}
+
 std::optional<std::string> Comparison::dosbox_file(const std::string& name) const {
   return ReadFile(dosbox_folder.path() / name);
 }
 std::optional<std::string> Comparison::pc_file(const std::string& name) const { return ReadFile(pc_folder.path() / name); }
 
-std::unique_ptr<Comparison> RunBoth(const Files& files, const std::string& script) {
-  return std::make_unique<Comparison>(files, script);
+std::unique_ptr<Comparison> RunBoth(const Files& files, const std::string& script, const Machine& machine) {
+  return std::make_unique<Comparison>(files, script, machine);
 }
 
 void ExpectCompleteRuns(const Comparison& c) {

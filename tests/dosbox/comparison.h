@@ -18,7 +18,7 @@ namespace acceptance {
 using Files = std::map<std::string, std::string>;  // DOS name -> bytes, on drive C:
 
 struct Comparison {
-  Comparison(const Files& files, const std::string& script);
+  Comparison(const Files& files, const std::string& script, const Machine& machine);
 
   HostScript script;
   std::vector<std::string> mark_names;
@@ -32,10 +32,14 @@ struct Comparison {
   // A file of drive C: after the run, or std::nullopt when there is none.
   std::optional<std::string> dosbox_file(const std::string& name) const;
   std::optional<std::string> pc_file(const std::string& name) const;
+  // A host file's bytes, or std::nullopt when there is none.
+  static std::optional<std::string> ReadFile(const std::filesystem::path& file);
 };
 
 // Runs the script both ways; the folders get `files` (DOSBox's also PILOT.COM).
-std::unique_ptr<Comparison> RunBoth(const Files& files, const std::string& script);
+// A monochrome display is a Hercules card in DOSBox, a monochrome adapter
+// without EGA on the emulated PC.
+std::unique_ptr<Comparison> RunBoth(const Files& files, const std::string& script, const Machine& machine = {});
 
 // Both runs went through every step, every program ended with exit code 0,
 // and each side took one screen copy per mark.

@@ -14,17 +14,20 @@ namespace fs = std::filesystem;
 
 constexpr const char* kScriptName = "SCRIPT.TXT";
 
-// A plain 386-class PC with VGA, running at a fixed speed so that every
-// run takes the same course; no sound card, and the PC speaker is kept.
-std::string Configuration(const fs::path& drive_c, const fs::path& captures) {
+// A plain 386-class PC with VGA (or Hercules), running at a fixed speed so
+// that every run takes the same course; no sound card, the PC speaker kept.
+std::string Configuration(const fs::path& drive_c, const fs::path& captures, const Machine& machine) {
   std::ostringstream conf;
   conf << "[sdl]\nfullscreen=false\noutput=surface\nusescancodes=false\n"
-       << "[dosbox]\nmachine=svga_s3\nmemsize=16\ncaptures=" << captures.string() << "\n"
+       << "[dosbox]\nmachine=" << (machine.display == Display::Colour ? "svga_s3" : "hercules")
+       << "\nmemsize=16\ncaptures=" << captures.string() << "\n"
        << "[render]\nframeskip=0\naspect=false\nscaler=none\n"
        << "[cpu]\ncore=normal\ncputype=auto\ncycles=fixed 20000\n"
        << "[mixer]\nnosound=true\n"
        << "[speaker]\npcspeaker=true\n"
-       << "[autoexec]\nmount c \"" << drive_c.string() << "\"\nc:\nPILOT.COM " << kScriptName << "\nexit\n";
+       << "[autoexec]\nmount c \"" << drive_c.string() << "\"\nc:\n"
+       << "ver set " << machine.dos_major << " " << machine.dos_minor << "\n"
+       << "PILOT.COM " << kScriptName << "\nexit\n";
   return conf.str();
 }
 
@@ -76,11 +79,11 @@ struct Session {
   fs::path captures = work.path() / "captures";
   fs::path console = work.path() / "console.txt";
 
-  Session(const fs::path& folder, std::string_view script) {
+  Session(const fs::path& folder, std::string_view script, const Machine& machine = {}) {
     fs::create_directory(captures);
     ClearResults(folder);
     WriteText(folder / kScriptName, DosLines(script));
-    WriteText(conf, Configuration(fs::absolute(folder), captures));
+    WriteText(conf, Configuration(fs::absolute(folder), captures, machine));
   }
 };
 
@@ -102,8 +105,9 @@ int DosboxRun::exit_code(int run) const {
   return -1;
 }
 
-DosboxRun RunInDosbox(const fs::path& folder, std::string_view script, std::chrono::seconds limit) {
-  Session session(folder, script);
+DosboxRun RunInDosbox(const fs::path& folder, std::string_view script, const Machine& machine,
+                      std::chrono::seconds limit) {
+  Session session(folder, script, machine);
   DosboxRun run;
   run.finished = RunProcess({"dosbox", "-conf", session.conf.string()}, kHeadless, session.console, limit).finished;
   run.console = ReadText(session.console);
@@ -120,13 +124,17 @@ void TakeDosboxScreenshot(const fs::path& folder, std::string_view script, std::
                           const fs::path& png) {
   Session session(folder, script);
   const fs::path helper = fs::path(DOSBOX_SUITE_DIR) / "take_screenshot.sh";
+  constexpr int kShots = 4;
   const ProcessResult result = RunProcess(
       {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", "sh", helper.string(), session.conf.string(),
-       std::to_string(delay.count()), session.captures.string()},
+       std::to_string(delay.count()), session.captures.string(), std::to_string(kShots)},
       {"SDL_AUDIODRIVER=dummy"}, session.console, delay + std::chrono::seconds(60));
+  // Of the shots, the largest file has the most detail: blinking text that
+  // is lit rather than dark.
   fs::path shot;
   for (const auto& entry : fs::directory_iterator(session.captures))
-    if (entry.path().extension() == ".png") shot = entry.path();
+    if (entry.path().extension() == ".png" && (shot.empty() || fs::file_size(entry.path()) > fs::file_size(shot)))
+      shot = entry.path();
   if (!result.finished || shot.empty())
     throw std::runtime_error("no screenshot from DOSBox:\n" + ReadText(session.console));
   fs::copy_file(shot, png, fs::copy_options::overwrite_existing);

@@ -26,13 +26,23 @@ struct DosboxRun {
   int exit_code(int run) const;
 };
 
+// The display adapter: VGA in colour, or a monochrome Hercules card.
+enum class Display { Colour, Monochrome };
+
+// What the PC and its DOS are; DOSBox's DOS says 5.00 unless told otherwise.
+struct Machine {
+  Display display = Display::Colour;
+  int dos_major = 5, dos_minor = 0;
+};
+
 // Writes SCRIPT.TXT into `folder` and runs "PILOT SCRIPT.TXT" in DOSBox.
-DosboxRun RunInDosbox(const std::filesystem::path& folder, std::string_view script,
+DosboxRun RunInDosbox(const std::filesystem::path& folder, std::string_view script, const Machine& machine = {},
                       std::chrono::seconds limit = std::chrono::seconds(120));
 
 // Runs the same under an X virtual framebuffer and keeps DOSBox's own
 // screenshot (Ctrl+F5), taken `delay` after the start, as `png`.  The
 // script should leave the program waiting at the screen to be shown.
+// Needs xvfb-run and xdotool.
 void TakeDosboxScreenshot(const std::filesystem::path& folder, std::string_view script,
                           std::chrono::seconds delay, const std::filesystem::path& png);
 

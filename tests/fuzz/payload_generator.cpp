@@ -61,7 +61,7 @@ std::string Mixed(Random& random, size_t pieces) {
 
 std::string RandomBytes(Random& random) {
   std::string out;
-  const size_t size = size_t(random.Between(0, 4096));
+  const size_t size = size_t(random.Between(0, 2048));
   const bool ends = random.OneIn(2);  // half of them may hold a Ctrl-Z
   for (size_t i = 0; i < size; ++i) out += ends ? char(random.Byte()) : AnyButEnd(random);
   return out;
@@ -70,7 +70,7 @@ std::string RandomBytes(Random& random) {
 std::string DenseEnds(Random& random) {
   static constexpr const char* kEnds[] = {"\r\n", "\r", "\n", "\r\r", "\n\r"};
   std::string out;
-  const size_t size = size_t(random.Between(8 * 1024, 24 * 1024));
+  const size_t size = size_t(random.Between(5 * 1024, 13 * 1024));
   while (out.size() < size) {
     Repeat(out, size_t(random.Between(0, 3)), Printable, random);
     out += kEnds[random.Below(std::size(kEnds))];
@@ -101,7 +101,7 @@ std::string LongLines(Random& random) {
 
 std::string Megabytes(Random& random) {
   std::string out;
-  const size_t size = size_t(random.Between(1 << 20, 2 << 20));
+  const size_t size = size_t(random.Between(1 << 20, 9 << 17));
   while (out.size() < size) {
     AddPiece(out, random);
     if (!out.empty() && out.back() == kCtrlZ) out.back() = '\r';  // the whole megabyte is text

@@ -14,10 +14,10 @@ namespace fuzz {
 
 enum class PayloadKind {
   Mixed,       // up to a few hundred bytes of every kind of piece
-  RandomBytes, // every byte value alike, up to a few kilobytes
+  RandomBytes, // every byte value alike, up to two kilobytes
   DenseEnds,   // kilobytes of lines of 0 to 3 bytes: line ends meet every read boundary
   LongLines,   // lines of about the line store's size, and far longer
-  Megabytes,   // one to two megabytes of mixed text
+  Megabytes,   // a megabyte and up to an eighth more of mixed text
 };
 
 std::string_view NameOf(PayloadKind kind);

@@ -16,6 +16,12 @@ namespace fuzz {
 // one pager_model.h predicts for `payload`.
 testing::AssertionResult ShowsExactly(std::string_view payload, const Display& display, const ViewerOutcome& run);
 
+// As ShowsExactly, for a run whose text ended early (its file failed or
+// went away): the log is exactly what some start of the payload gives, at
+// least `at_least` bytes of it.
+testing::AssertionResult ShowsTheStartOf(std::string_view payload, const Display& display, const ViewerOutcome& run,
+                                         size_t at_least = 0);
+
 // A payload that fails, made as small as a bounded number of further runs
 // allows, still failing.
 std::string ShrinkFailingPayload(std::string payload, const Display& display, uint64_t key_seed);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "tests/fuzz/case_files.h"
 #include "tests/fuzz/figures.h"
@@ -15,20 +16,35 @@
 namespace fuzz {
 namespace {
 
-// Cases are spread over shards so that ctest runs them side by side.
-constexpr int kShards = 4;
 // A shard stops after this many failures: shrinking each one costs runs.
 constexpr int kFailuresReported = 2;
 
+// The cases of a kind are spread over shards, each a test of its own, so
+// that ctest runs them side by side.
 struct Plan {
   PayloadKind kind;
   int ci_cases;  // over all shards
+  int shards;
 };
 
+// About two and a half minutes of one core in CI, spread so that two cores
+// finish together: the emulated PC shows some 20 KB of text a second.
 constexpr Plan kPlans[] = {
-    {PayloadKind::Mixed, 2000},    {PayloadKind::RandomBytes, 600}, {PayloadKind::DenseEnds, 300},
-    {PayloadKind::LongLines, 90}, {PayloadKind::Megabytes, 4},
+    {PayloadKind::Mixed, 1600, 2},   {PayloadKind::RandomBytes, 500, 1}, {PayloadKind::DenseEnds, 12, 1},
+    {PayloadKind::LongLines, 6, 1},  {PayloadKind::Megabytes, 1, 1},
 };
+
+struct Shard {
+  Plan plan;
+  int shard;
+};
+
+std::vector<Shard> Shards() {
+  std::vector<Shard> shards;
+  for (const Plan& plan : kPlans)
+    for (int shard = 0; shard < plan.shards; ++shard) shards.push_back({plan, shard});
+  return shards;
+}
 
 // Mostly the common 25-row colour screen; the others now and then.
 Display RandomDisplay(Random& random) {
@@ -43,13 +59,13 @@ Display RandomDisplay(Random& random) {
 
 uint64_t ShownBytes(std::string_view payload) { return TextOf(payload).size(); }
 
-class ViewerPayloads : public testing::TestWithParam<std::tuple<Plan, int>> {};
+class ViewerPayloads : public testing::TestWithParam<Shard> {};
 
 TEST_P(ViewerPayloads, ShowExactlyTheTextBeforeTheFirstCtrlZ) {
   const auto [plan, shard] = GetParam();
   const std::string_view kind = NameOf(plan.kind);
   int failures = 0;
-  for (int index = shard; index < Cases(plan.ci_cases) && failures < kFailuresReported; index += kShards) {
+  for (int index = shard; index < Cases(plan.ci_cases) && failures < kFailuresReported; index += plan.shards) {
     Random random = Random::ForCase(kind, uint64_t(index));
     const Display display = RandomDisplay(random);
     const std::string payload = MakePayload(plan.kind, random);
@@ -74,15 +90,14 @@ TEST_P(ViewerPayloads, ShowExactlyTheTextBeforeTheFirstCtrlZ) {
   }
 }
 
-std::string PlanName(const testing::TestParamInfo<std::tuple<Plan, int>>& info) {
-  std::string name(NameOf(std::get<0>(info.param).kind));
+std::string ShardName(const testing::TestParamInfo<Shard>& info) {
+  std::string name(NameOf(info.param.plan.kind));
   for (char& c : name)
     if (c == '-') c = '_';
-  return name + "_" + std::to_string(std::get<1>(info.param));
+  return name + "_" + std::to_string(info.param.shard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, ViewerPayloads,
-                         testing::Combine(testing::ValuesIn(kPlans), testing::Range(0, kShards)), PlanName);
+INSTANTIATE_TEST_SUITE_P(Generated, ViewerPayloads, testing::ValuesIn(Shards()), ShardName);
 
 // Every case that once failed, shown again.
 TEST(ViewerReplay, SavedCasesShowExactly) {

@@ -14,9 +14,12 @@ const std::string& Stub() {
 constexpr emu::Key kPromptKeys[] = {emu::keys::Space, emu::keys::Enter, emu::keys::Esc, {'q', 0x10},
                                     emu::keys::F1,    emu::keys::Down};
 
-// Generous: a shown byte costs the viewer well under a thousand guest
-// instructions, a prompt and its wipe eight clock ticks.
+// Generous: a shown byte costs the viewer a few hundred guest instructions,
+// a prompt and its wipe eight clock ticks.
 constexpr uint64_t kBudgetPerByte = 4000, kBudgetFixed = 20'000'000;
+// The prompt's wipe waits for eight clock ticks; short ticks make pages
+// cheap without changing anything the viewer shows.
+constexpr uint64_t kInstructionsPerTick = 400;
 
 }  // namespace
 
@@ -30,6 +33,7 @@ ViewerRun::ViewerRun(std::string_view payload, const Display& display,
   settings.rows = display.rows;
   settings.colour = display.colour;
   settings.ega = display.ega;
+  settings.instructions_per_tick = kInstructionsPerTick;
   if (adjust) adjust(settings);
   pc_ = std::make_unique<emu::PC>(settings);
 }

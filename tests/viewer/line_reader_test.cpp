@@ -115,7 +115,11 @@ TEST(LineReader, LinesAroundTheSizeOfTheStore) {
     EXPECT_EQ((ReadAll<8, 8>("1234567\r", chunk)), (std::vector<std::string>{"1234567"}));
     EXPECT_EQ((ReadAll<8, 8>("1234567\rx", chunk)), (std::vector<std::string>{"1234567", "x"}));
     EXPECT_EQ((ReadAll<8, 8>(std::string("1234567\r\x1A"), chunk)), (std::vector<std::string>{"1234567"}));
-    EXPECT_EQ((ReadAll<8, 8>("12345678\r\n", chunk)), (std::vector<std::string>{"12345678", "", ""}));
+    // A line exactly as long as the store is one line, not a piece.
+    EXPECT_EQ((ReadAll<8, 8>("12345678\r\n", chunk)), (std::vector<std::string>{"12345678", ""}));
+    EXPECT_EQ((ReadAll<8, 8>("12345678\r\nab", chunk)), (std::vector<std::string>{"12345678", "ab"}));
+    EXPECT_EQ((ReadAll<8, 8>("12345678", chunk)), (std::vector<std::string>{"12345678"}));
+    EXPECT_EQ((ReadAll<8, 8>(std::string("12345678\x1A"), chunk)), (std::vector<std::string>{"12345678"}));
   }
 }
 
@@ -153,6 +157,27 @@ TEST(LineReader, AfterTheEndEveryLineIsAnEmptyLastOne) {
       EXPECT_EQ(line.text.length, 0);
     }
   }
+}
+
+TEST(LineReader, SkipsAStubOfAnySizeBeforeTheText) {
+  for (size_t chunk : {1, 7, 65535}) {
+    SCOPED_TRACE(chunk);
+    const std::string stub(5000, 'S');
+    source = Source{stub + "A\r\nB", chunk};
+    auto reader = std::make_unique<LineReader<16, 64, ReadSource>>();
+    reader->Skip(uint32_t(stub.size()));
+    EXPECT_EQ(std::string(reader->Next().text.data, 1), "A");
+    const Line last = reader->Next();
+    EXPECT_EQ(std::string(last.text.data, last.text.length), "B");
+    EXPECT_TRUE(last.last);
+  }
+  // A stub that claims to reach beyond the file leaves no text.
+  source = Source{"short", 65535};
+  auto reader = std::make_unique<LineReader<16, 64, ReadSource>>();
+  reader->Skip(0xFFFFFFFF);
+  const Line line = reader->Next();
+  EXPECT_EQ(line.text.length, 0);
+  EXPECT_TRUE(line.last);
 }
 
 TEST(LineReader, AsksForAWholeReadAheadAtATime) {

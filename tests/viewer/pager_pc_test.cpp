@@ -98,9 +98,7 @@ class PagerScreens : public ::testing::TestWithParam<PagerCase> {};
 
 TEST_P(PagerScreens, ShowEveryPage) {
   const PagerCase& c = GetParam();
-  static int rows;
-  rows = c.screen_rows;
-  ViewerPc pc([](emu::Settings& s) { s.rows = rows; });
+  ViewerPc pc([&](emu::Settings& s) { s.rows = c.screen_rows; });
   pc.StartText(c.payload);
   for (size_t i = 0; i < c.stops.size(); ++i) {
     SCOPED_TRACE("stop " + std::to_string(i + 1));

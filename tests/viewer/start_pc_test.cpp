@@ -91,11 +91,13 @@ struct HelpCase {
   const char* name;
   std::string file;  // host path in the sandbox
   std::string tail;
+  std::string started_as = "";  // the DOS path, when not C:\ and the file
 };
 
 const HelpCase kHelpCases[] = {
     {"OwnName", "PAGINOR.COM", ""},
     {"OwnNameInAFolder", "TOOLS/PAGINOR.COM", ""},
+    {"OwnNameInMixedCase", "TOOLS/PAGINOR.COM", "", "c:\\tools\\Paginor.Com"},
     {"OwnNameInsideALongerName", "XPAGINOR.COM", ""},
     {"OwnNameAsAFolder", "PAGINOR.COM/TEXT.EXE", ""},
     {"SwitchAlone", "TEXT.EXE", "/?"},
@@ -110,7 +112,12 @@ class HelpBox : public ::testing::TestWithParam<HelpCase> {};
 TEST_P(HelpBox, ShowsOverTheScreenOnColour) {
   ViewerPc pc;
   FillScreen(pc, emu::memory_map::kColourVideoSegment);
-  pc.StartText(kText, GetParam().tail, GetParam().file);
+  const HelpCase& c = GetParam();
+  pc.WriteText(kText, c.file);
+  if (c.started_as.empty())
+    pc.Start(c.file, c.tail);
+  else
+    pc->start(c.started_as, c.tail);
   ExpectHelpBox(pc, 0x4F);
   ExpectScreenAroundUntouched(pc);
   EXPECT_EQ(pc->border(), 0);
@@ -210,6 +217,21 @@ TEST(OwnFile, PayloadIsReadFromItsFirstByte) {
     ASSERT_EQ(pc.Run(), emu::Stop::Exited);
     EXPECT_EQ(pc.Shown(), "\r\n" + c.shown);
   }
+}
+
+// The stub padded to whole pages, its header saying so with L = 0: the
+// text starts at P x 512.
+TEST(OwnFile, StubWhoseLastPageIsFull) {
+  std::string stub = Stub();
+  stub.resize((stub.size() + 511) / 512 * 512, '\0');
+  const uint16_t pages = uint16_t(stub.size() / 512);
+  stub[2] = stub[3] = 0;
+  stub[4] = char(pages & 0xFF);
+  stub[5] = char(pages >> 8);
+  ViewerPc pc;
+  pc->write_file("TEXT.EXE", stub + kText);
+  pc.Start("TEXT.EXE");
+  ExpectTextShown(pc);
 }
 
 TEST(OwnFile, FoundInAnEnvironmentWithoutStrings) {

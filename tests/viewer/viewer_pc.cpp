@@ -26,17 +26,21 @@ std::string PromptWithWipe() {
   return s;
 }
 
-ViewerPc::ViewerPc(void (*adjust)(emu::Settings&)) {
+ViewerPc::ViewerPc(const std::function<void(emu::Settings&)>& adjust) {
   emu::Settings settings;
   settings.sandbox = sandbox_.path();
   if (adjust) adjust(settings);
   pc_ = std::make_unique<emu::PC>(settings);
 }
 
-void ViewerPc::StartText(const std::string& payload, const std::string& tail, const std::string& name) {
+void ViewerPc::WriteText(const std::string& payload, const std::string& name) {
   const std::filesystem::path file = sandbox_.path() / name;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << Stub() << payload;
+}
+
+void ViewerPc::StartText(const std::string& payload, const std::string& tail, const std::string& name) {
+  WriteText(payload, name);
   Start(name, tail);
 }
 

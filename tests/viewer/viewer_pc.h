@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ class ViewerPc {
   static constexpr uint64_t kBudget = 400'000'000;
 
   // `adjust` tailors the settings (rows, colour, DOS version...).
-  explicit ViewerPc(void (*adjust)(emu::Settings&) = nullptr);
+  explicit ViewerPc(const std::function<void(emu::Settings&)>& adjust = {});
   ViewerPc(const ViewerPc&) = delete;
   ViewerPc& operator=(const ViewerPc&) = delete;
 
@@ -29,9 +30,12 @@ class ViewerPc {
   emu::PC* operator->() { return pc_.get(); }
 
   // Writes the stub followed by `payload` to `name` (host path in the
-  // sandbox, '/' separated) and starts it as C:\NAME.
-  void StartText(const std::string& payload, const std::string& tail = "", const std::string& name = "TEXT.EXE");
+  // sandbox, '/' separated).
+  void WriteText(const std::string& payload, const std::string& name = "TEXT.EXE");
+  // Starts C:\NAME.
   void Start(const std::string& name, const std::string& tail = "");
+  // Both.
+  void StartText(const std::string& payload, const std::string& tail = "", const std::string& name = "TEXT.EXE");
 
   // Runs to the next key wait or the end.
   emu::Stop Run();

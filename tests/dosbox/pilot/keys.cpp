@@ -1,4 +1,5 @@
 #include "tests/dosbox/pilot/keys.h"
+#include "tests/dosbox/pilot/text_match.h"
 
 namespace pilot {
 namespace {
@@ -36,13 +37,6 @@ int IndexOf(const char* row, char c) {
   return -1;
 }
 
-bool Same(console::Text a, console::Text b) {
-  if (a.length != b.length) return false;
-  for (uint16_t i = 0; i < a.length; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 uint16_t KeyForCharacter(char c) {
@@ -56,7 +50,7 @@ uint16_t KeyForCharacter(char c) {
 
 uint16_t KeyForName(console::Text name) {
   for (const NamedKey& named : kNamedKeys)
-    if (Same(named.name, name)) return named.key;
+    if (SameText(named.name, name)) return named.key;
   return 0;
 }
 

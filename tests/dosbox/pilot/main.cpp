@@ -14,6 +14,7 @@
 #include "tests/dosbox/pilot/screen.h"
 #include "tests/dosbox/pilot/script.h"
 #include "tests/dosbox/pilot/snapshots.h"
+#include "tests/dosbox/pilot/text_match.h"
 #include "tests/dosbox/pilot/ticker.h"
 
 extern "C" char __memory_end[];  // tiny.ld: the end of code, data and stack
@@ -26,7 +27,7 @@ using console::Text;
 constexpr uint16_t kScriptCapacity = 8192;
 constexpr uint16_t kStepCapacity = 512;
 
-char script_text[kScriptCapacity];
+char script_text[kScriptCapacity + 1];  // one byte more, to see a script too long
 Step steps[kStepCapacity];
 console::TextBuffer<127> program_path;
 uint8_t command_tail[128];
@@ -49,17 +50,10 @@ uint16_t LoadScript(Text& script) {
   dos::Handle handle;
   if (uint16_t e = dos::Open(name.c_str(), dos::access::Read, handle)) return e;
   uint16_t done = 0;
-  const uint16_t e = dos::Read(handle, script_text, kScriptCapacity, done);
+  const uint16_t e = dos::Read(handle, script_text, kScriptCapacity + 1, done);
   dos::Close(handle);
   script = Text(script_text, done);
   return e;
-}
-
-bool StartsWith(Text text, Text start) {
-  if (text.length < start.length) return false;
-  for (uint16_t i = 0; i < start.length; ++i)
-    if (text[i] != start[i]) return false;
-  return true;
 }
 
 // The value of COMSPEC in our environment, or an empty text.
@@ -147,7 +141,8 @@ uint16_t OwnParagraphs() { return uint16_t((reinterpret_cast<uintptr_t>(__memory
 uint16_t Session() {
   Text script;
   if (uint16_t e = LoadScript(script)) return e;
-  const ParseResult parsed = ParseScript(script, steps, kStepCapacity);
+  const ParseResult parsed = script.length > kScriptCapacity ? ParseResult{0, ScriptError::TooLong, 0}
+                                                             : ParseScript(script, steps, kStepCapacity);
   if (parsed.error != ScriptError::None) {
     Note("script", parsed.line, uint16_t(parsed.error));
     return 0;

@@ -1,6 +1,7 @@
 #include "tests/dosbox/pilot/script.h"
 
 #include "tests/dosbox/pilot/keys.h"
+#include "tests/dosbox/pilot/text_match.h"
 
 namespace pilot {
 namespace {
@@ -23,13 +24,6 @@ constexpr Command kCommands[] = {
     {"snap", Action::Snap, Argument::OptionalText},
 };
 
-bool Same(Text a, Text b) {
-  if (a.length != b.length) return false;
-  for (uint16_t i = 0; i < a.length; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
 Text Slice(Text text, uint16_t from, uint16_t to) { return Text(text.data + from, uint16_t(to - from)); }
 
 bool ParseNumber(Text text, uint16_t& value) {
@@ -44,7 +38,7 @@ bool ParseNumber(Text text, uint16_t& value) {
 
 const Command* FindCommand(Text word) {
   for (const Command& command : kCommands)
-    if (Same(command.word, word)) return &command;
+    if (SameText(command.word, word)) return &command;
   return nullptr;
 }
 

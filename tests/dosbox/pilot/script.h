@@ -30,8 +30,10 @@ struct Step {
   console::Text text;   // path and tail, command, text to wait for, snap name
 };
 
+// TooLong: the script file does not fit the pilot's memory (the pilot's
+// own check; the parser never gives it).
 enum class ScriptError : uint8_t {
-  None, UnknownCommand, UnknownKey, BadNumber, MissingText, UnexpectedText, TooManySteps, NoProgram };
+  None, UnknownCommand, UnknownKey, BadNumber, MissingText, UnexpectedText, TooManySteps, NoProgram, TooLong };
 
 struct ParseResult {
   uint16_t count = 0;       // steps stored

@@ -29,7 +29,6 @@ void NextStep() {
   feed.ticks_in_step = 0;
   feed.settled_ticks = 0;
   feed.last_signature = ~ScreenSignature();
-  pilot_key_wanted = 0;
 }
 
 void GiveUp() {
@@ -37,8 +36,10 @@ void GiveUp() {
   NextStep();
 }
 
-// The program is waiting for a key: it asked for one with the buffer empty,
-// and the screen has not changed for a few ticks.
+// The program is waiting for a key: since the last key went in, it asked
+// for one and found the buffer empty, and the screen has not changed for a
+// few ticks.  (A program blocked in INT 16h 00h asks only once, so the
+// request counts from the last key, not from the start of the step.)
 bool ProgramIdle() {
   const uint32_t signature = ScreenSignature();
   feed.settled_ticks = signature == feed.last_signature ? uint16_t(feed.settled_ticks + 1) : 0;
@@ -58,6 +59,7 @@ bool Advance(const Step& step) {
     case Action::Key:
       if (feed.ticks_since_key < feed.pace || !PushKey(step.value)) return false;
       feed.ticks_since_key = 0;
+      pilot_key_wanted = 0;
       return true;
     case Action::Snap:
       TakeSnapshot();
@@ -82,6 +84,7 @@ void BeginSteps(const Step* steps, uint16_t first, uint16_t end) {
   feed.next = uint16_t(first - 1);
   feed.end = end;
   feed.ticks_since_key = 0xFFFF;
+  pilot_key_wanted = 0;
   NextStep();
   feed.active = true;
 }
