@@ -331,7 +331,7 @@ TEST(DosboxNameEntry, RejectedNameIsErasedThenAnAcceptedOneBuilds) {
 
 // ---------------------------------------------------------------------------
 // Where DOSBox 0.74 itself departs from DOS and the IBM BIOS.  These checks
-// show that each departure is still there, exactly as docs/dosbox.md and
+// show that each departure is still there, exactly as the README and
 // the excuses of the comparison describe it.
 
 TEST(DosboxDepartures, TeletypeExpandsTabsAndFillsScrolledRowsWithGrey) {
