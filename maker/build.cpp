@@ -57,7 +57,11 @@ void BuildExecutable(const Session& session, console::Text base_name, console::T
   static BuildPaths paths;  // kept out of the small stack
   if (!MakeBuildPaths(session.drive_prefix.text(), session.working_directory.text(), base_name, extension, paths))
     RaiseError(error::PathTooLong);
-  if (FileExists(paths.executable.c_str())) RaiseError(error::ExecutableExists);
+  const Search executable = LookFor(paths.executable.c_str());
+  if (executable.found) RaiseError(error::ExecutableExists);
+  // A search that could not tell (a drive not ready, say) is no "absent":
+  // going on could let the copy overwrite a NAME.EXE that is there.
+  if (executable.failure) RaiseError(MapDosError(executable.failure));
 
   const int32_t text_length = FileLength(paths.text.c_str(), error::EmptyTextFile);
   if (text_length == 0) RaiseError(error::EmptyTextFile);

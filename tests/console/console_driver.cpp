@@ -66,25 +66,19 @@ void Clear() {
   PutText("cleared");
 }
 
+// Polls until a key comes.
+Key NextKey(Key (*poll)()) {
+  for (;;)
+    if (const Key key = poll()) return key;
+}
+
 void KeyCodes() {
   MoveCursor(2, 1);
   PutNumber(WaitKey());
   PutText(" ");
-  while (true) {
-    const Key key = PollKey();
-    if (key) {
-      PutNumber(key);
-      break;
-    }
-  }
+  PutNumber(NextKey(PollKey));
   PutText(" ");
-  while (true) {
-    const Key key = PollConsoleKey();
-    if (key) {
-      PutNumber(key);
-      break;
-    }
-  }
+  PutNumber(NextKey(PollConsoleKey));
 }
 
 void Line() {

@@ -26,9 +26,9 @@ uint64_t Seed() {
 }
 
 int Cases(int ci_cases) {
-  uint64_t cases = kCiCases;
+  uint64_t cases = uint64_t(kCiCases);
   Number("FUZZ_CASES", cases);
-  const uint64_t scaled = uint64_t(ci_cases) * cases / kCiCases;
+  const uint64_t scaled = uint64_t(ci_cases) * cases / uint64_t(kCiCases);
   return int(scaled ? scaled : 1);
 }
 

@@ -2,7 +2,7 @@
 // how many there are, both taken from the environment so that a longer or a
 // different run is one command away:
 //
-//   FUZZ_SEED=7 FUZZ_CASES=30000 ctest --test-dir build -R fuzz
+//   FUZZ_SEED=7 FUZZ_CASES=14000 ctest --test-dir build -R Fuzz -j8
 //
 // and a small random number generator whose output is the same on every
 // machine (the standard distributions are not), so that a seed names the
@@ -19,7 +19,7 @@ uint64_t Seed();
 // FUZZ_CASES is the number of generated viewer payloads, kCiCases when it
 // is not set; every other kind of case grows with it: a suite that runs
 // `ci_cases` in CI runs ci_cases x FUZZ_CASES / kCiCases (at least one).
-constexpr uint64_t kCiCases = 3000;
+constexpr int kCiCases = 1400;
 int Cases(int ci_cases);
 
 // splitmix64: tiny, fast and fully defined.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/escaped.h"
 #include "tests/fuzz/figures.h"
 #include "tests/fuzz/name_generator.h"
 #include "tests/fuzz/name_rules.h"
@@ -43,21 +44,7 @@ std::string HostPathOf(const std::string& dos_name) {
   return host + EightDotThree(dos_name.substr(start));
 }
 
-std::string Shown(const std::string& s) {
-  std::string out;
-  for (const char c : s) {
-    if (uint8_t(c) >= 32 && uint8_t(c) < 127) {
-      out += c;
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", uint8_t(c));
-      out += hex;
-    }
-  }
-  return "\"" + out + "\"";
-}
-
-TEST(TypedNames, NeverChangeTheCommandThatRuns) {
+TEST(FuzzTypedNames, NeverChangeTheCommandThatRuns) {
   for (int index = 0; index < Cases(400); ++index) {
     Random random = Random::ForCase("typed-names", uint64_t(index));
     const TypedName typed = MakeTypedName(random);
@@ -68,7 +55,7 @@ TEST(TypedNames, NeverChangeTheCommandThatRuns) {
     const std::string text_file = allowed ? HostPathOf(name) : "";
     const std::string executable = allowed ? HostPathOf(base + ".EXE") : "";
     const bool builds = !text_file.empty() && text_file != executable;
-    SCOPED_TRACE("typed " + Shown(typed.name) + " and " + Shown(typed.extension) + " in \\" + directory +
+    SCOPED_TRACE("typed " + Quoted(typed.name) + " and " + Quoted(typed.extension) + " in \\" + directory +
                  " (name " + std::to_string(index) + " of FUZZ_SEED=" + std::to_string(Seed()) + ")");
     CountCase();
 
@@ -83,7 +70,7 @@ TEST(TypedNames, NeverChangeTheCommandThatRuns) {
                                       drive_and_directory + base + ".EXE";
     const auto& execs = maker.pc().execs();
     for (const emu::ExecRecord& exec : execs) {
-      EXPECT_EQ(Shown(exec.tail), Shown(expected_tail));
+      EXPECT_EQ(Quoted(exec.tail), Quoted(expected_tail));
       EXPECT_EQ(exec.tail_count, exec.tail.size());
       CountBytes(exec.tail.size());
     }

@@ -7,6 +7,7 @@
 
 #include "maker/entry_rules.h"
 #include "maker/file_name.h"
+#include "tests/fuzz/escaped.h"
 #include "tests/fuzz/figures.h"
 #include "tests/fuzz/name_generator.h"
 #include "tests/fuzz/name_rules.h"
@@ -21,24 +22,10 @@ std::string AsString(const console::TextBuffer<N>& buffer) {
   return std::string(buffer.data, buffer.length);
 }
 
-std::string Quoted(const std::string& s) {
-  std::string out = "\"";
-  for (const char c : s) {
-    if (uint8_t(c) >= 32 && uint8_t(c) < 127) {
-      out += c;
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", uint8_t(c));
-      out += hex;
-    }
-  }
-  return out + "\"";
-}
-
 // Stops a run of disagreements from flooding the output.
 constexpr int kReported = 10;
 
-TEST(GeneratedNames, IsValidFileNameFollowsTheRules) {
+TEST(FuzzNameRules, IsValidFileNameFollowsTheRules) {
   int disagreements = 0, allowed = 0;
   const int cases = Cases(200'000);
   for (int index = 0; index < cases && disagreements < kReported; ++index) {
@@ -58,7 +45,7 @@ TEST(GeneratedNames, IsValidFileNameFollowsTheRules) {
   EXPECT_LT(allowed, cases - cases / 10);
 }
 
-TEST(GeneratedNames, EntriesBecomeTheBaseNameAndExtensionTheRulesSay) {
+TEST(FuzzNameRules, EntriesBecomeTheBaseNameAndExtensionTheRulesSay) {
   int disagreements = 0;
   for (int index = 0; index < Cases(50'000) && disagreements < kReported; ++index) {
     Random random = Random::ForCase("entries", uint64_t(index));

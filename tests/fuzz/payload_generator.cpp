@@ -78,24 +78,23 @@ std::string DenseEnds(Random& random) {
   return out;
 }
 
-// Lengths where the line store's pieces begin and end, and far beyond.
-size_t LongLength(Random& random) {
-  constexpr size_t kStore = kLineStore;
-  const size_t edges[] = {kStore - 1, kStore, kStore + 1, 2 * kStore, 2 * kStore + 1, 32000};
-  if (random.OneIn(3)) return size_t(random.Between(kStore, 4 * kStore));
-  return edges[random.Below(std::size(edges))];
+// Lengths where the line store's pieces begin and end; case `variant`
+// takes the edge of its number, so that a few cases meet them all.
+constexpr size_t kStoreEdges[] = {kLineStore - 1, kLineStore,         kLineStore + 1,
+                                  2 * kLineStore, 2 * kLineStore + 1, 32000};
+
+void AddLongLine(std::string& out, size_t length, Random& random) {
+  static constexpr const char* kEnds[] = {"\r\n", "\r", "", "\n", "\r\r"};
+  out += Mixed(random, size_t(random.Between(0, 6)));
+  // Mostly printable, with a lone LF or a tab here and there.
+  for (size_t i = 0; i < length; ++i) out += random.OneIn(500) ? (random.OneIn(2) ? '\n' : '\t') : Printable(random);
+  out += kEnds[random.Below(std::size(kEnds))];
 }
 
-std::string LongLines(Random& random) {
-  static constexpr const char* kEnds[] = {"\r\n", "\r", "", "\n", "\r\r"};
+std::string LongLines(Random& random, uint64_t variant) {
   std::string out;
-  for (int lines = int(random.Between(1, 3)); lines > 0; --lines) {
-    out += Mixed(random, size_t(random.Between(0, 6)));
-    const size_t length = LongLength(random);
-    // Mostly printable, with a lone LF or a tab here and there.
-    for (size_t i = 0; i < length; ++i) out += random.OneIn(500) ? (random.OneIn(2) ? '\n' : '\t') : Printable(random);
-    out += kEnds[random.Below(std::size(kEnds))];
-  }
+  AddLongLine(out, kStoreEdges[variant % std::size(kStoreEdges)], random);
+  if (random.OneIn(2)) AddLongLine(out, size_t(random.Between(kLineStore, 4 * kLineStore)), random);
   return out;
 }
 
@@ -122,12 +121,12 @@ std::string_view NameOf(PayloadKind kind) {
   return "?";
 }
 
-std::string MakePayload(PayloadKind kind, Random& random) {
+std::string MakePayload(PayloadKind kind, Random& random, uint64_t variant) {
   switch (kind) {
     case PayloadKind::Mixed: return Mixed(random, size_t(random.Between(0, 60)));
     case PayloadKind::RandomBytes: return RandomBytes(random);
     case PayloadKind::DenseEnds: return DenseEnds(random);
-    case PayloadKind::LongLines: return LongLines(random);
+    case PayloadKind::LongLines: return LongLines(random, variant);
     case PayloadKind::Megabytes: return Megabytes(random);
   }
   return {};

@@ -16,12 +16,13 @@ enum class PayloadKind {
   Mixed,       // up to a few hundred bytes of every kind of piece
   RandomBytes, // every byte value alike, up to two kilobytes
   DenseEnds,   // kilobytes of lines of 0 to 3 bytes: line ends meet every read boundary
-  LongLines,   // lines of about the line store's size, and far longer
+  LongLines,   // a line at an edge of the line store's size, perhaps one far longer
   Megabytes,   // a megabyte and up to an eighth more of mixed text
 };
 
 std::string_view NameOf(PayloadKind kind);
 
-std::string MakePayload(PayloadKind kind, Random& random);
+// `variant` (the case's number) picks among the edge cases of a kind in turn.
+std::string MakePayload(PayloadKind kind, Random& random, uint64_t variant);
 
 }  // namespace fuzz

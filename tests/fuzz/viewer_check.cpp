@@ -1,27 +1,15 @@
 #include "tests/fuzz/viewer_check.h"
 
-#include <cstdio>
+#include <algorithm>
 
+#include "tests/fuzz/escaped.h"
 #include "tests/fuzz/shrink.h"
 
 namespace fuzz {
 namespace {
 
-// A stretch of bytes made readable: control bytes and 80h-FFh as \xNN.
-std::string Shown(std::string_view bytes, size_t from, size_t count = 48) {
-  std::string out;
-  for (size_t i = from; i < bytes.size() && i < from + count; ++i) {
-    const uint8_t c = uint8_t(bytes[i]);
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      out += char(c);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
+// 48 bytes from `from` on, made readable.
+std::string Stretch(std::string_view bytes, size_t from) { return Escaped(bytes.substr(std::min(from, bytes.size()), 48)); }
 
 testing::AssertionResult SameLog(const std::string& actual, const std::string& expected) {
   if (actual == expected) return testing::AssertionSuccess();
@@ -30,7 +18,7 @@ testing::AssertionResult SameLog(const std::string& actual, const std::string& e
   const size_t from = at > 16 ? at - 16 : 0;
   return testing::AssertionFailure() << "the teletype log differs from byte " << at << " on (log " << actual.size()
                                      << " bytes, expected " << expected.size() << ")\n  shown:    \""
-                                     << Shown(actual, from) << "\"\n  expected: \"" << Shown(expected, from) << "\"";
+                                     << Stretch(actual, from) << "\"\n  expected: \"" << Stretch(expected, from) << "\"";
 }
 
 // Ended by itself, exit code 0, display restored.
@@ -52,7 +40,7 @@ testing::AssertionResult ShowsExactly(std::string_view payload, const Display& d
 }
 
 testing::AssertionResult ShowsTheStartOf(std::string_view payload, const Display& display, const ViewerOutcome& run,
-                                         size_t at_least) {
+                                         size_t at_least, size_t* length) {
   if (auto ended = EndedCleanly(run, payload.size()); !ended) return ended;
   // A longer start of the payload never gives a shorter log, so the starts
   // whose log is as long as the one shown lie side by side.
@@ -63,10 +51,12 @@ testing::AssertionResult ShowsTheStartOf(std::string_view payload, const Display
     if (log_of(middle).size() < run.log.size()) low = middle + 1;
     else high = middle;
   }
-  for (size_t length = low; length <= payload.size(); ++length) {
-    const std::string expected = log_of(length);
-    if (expected == run.log) return testing::AssertionSuccess();
+  for (size_t start = low; start <= payload.size(); ++start) {
+    const std::string expected = log_of(start);
     if (expected.size() > run.log.size()) break;
+    if (expected != run.log) continue;
+    if (length) *length = start;
+    return testing::AssertionSuccess();
   }
   return testing::AssertionFailure() << "the log is not what any start of the payload from " << at_least
                                      << " bytes on gives; against the start of " << low << " bytes: "

@@ -18,9 +18,9 @@ testing::AssertionResult ShowsExactly(std::string_view payload, const Display& d
 
 // As ShowsExactly, for a run whose text ended early (its file failed or
 // went away): the log is exactly what some start of the payload gives, at
-// least `at_least` bytes of it.
+// least `at_least` bytes of it.  `length` receives that start's length.
 testing::AssertionResult ShowsTheStartOf(std::string_view payload, const Display& display, const ViewerOutcome& run,
-                                         size_t at_least = 0);
+                                         size_t at_least = 0, size_t* length = nullptr);
 
 // A payload that fails, made as small as a bounded number of further runs
 // allows, still failing.

@@ -69,9 +69,11 @@ struct ReadFailure {
   int64_t offset;
 };
 
-class ReadFails : public testing::TestWithParam<ReadFailure> {};
+void PrintTo(const ReadFailure& failure, std::ostream* out) { *out << failure.where; }
 
-TEST_P(ReadFails, TheTextEndsWhereReadingFailed) {
+class FuzzViewerReadFails : public testing::TestWithParam<ReadFailure> {};
+
+TEST_P(FuzzViewerReadFails, TheTextEndsWhereReadingFailed) {
   const ReadFailure& c = GetParam();
   CheckReadFailure(uint32_t(c.from == From::FileStart ? c.offset : int64_t(StubSize()) + c.offset), {}, 1);
 }
@@ -79,7 +81,7 @@ TEST_P(ReadFails, TheTextEndsWhereReadingFailed) {
 const size_t kFirstCrLf = Text().find("\r\n"), kLoneCr = Text().find("\r", Text().find(".\r")) + 1;
 
 INSTANTIATE_TEST_SUITE_P(
-    Offsets, ReadFails,
+    Offsets, FuzzViewerReadFails,
     testing::Values(ReadFailure{"in the size fields of the stub's header", From::FileStart, 3},
                     ReadFailure{"inside the stub", From::FileStart, 1000},
                     ReadFailure{"on the stub's last byte", From::PayloadStart, -1},
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Unreadable bytes anywhere in the file, on every kind of screen.
-TEST(ReadFailsAnywhere, TheTextEndsWhereReadingFailed) {
+TEST(FuzzViewerReadFailsAnywhere, TheTextEndsWhereReadingFailed) {
   for (int index = 0; index < Cases(40); ++index) {
     Random random = Random::ForCase("read-failures", uint64_t(index));
     const Display display = random.OneIn(3) ? Display{.rows = 25, .colour = false, .ega = false} : Display{};
@@ -108,7 +110,7 @@ TEST(ReadFailsAnywhere, TheTextEndsWhereReadingFailed) {
 
 // The program path names no file: DOS loaded TEXT.EXE, and it was gone
 // before the viewer opened it.  One empty line, and no file is made.
-TEST(ProgramFile, NamedByAPathThatNamesNothing) {
+TEST(FuzzViewerProgramFile, NamedByAPathThatNamesNothing) {
   ViewerRun run(Text(), {});
   run.Start();
   std::filesystem::remove(run.sandbox() / ViewerRun::kProgram);
@@ -123,9 +125,9 @@ TEST(ProgramFile, NamedByAPathThatNamesNothing) {
 // The file loses its text while the first page waits at the prompt (cut
 // back to the stub, or to nothing): the viewer shows what it had read, in
 // order, and ends.
-class ProgramFileCut : public testing::TestWithParam<bool> {};
+class FuzzViewerProgramFileCut : public testing::TestWithParam<bool> {};
 
-TEST_P(ProgramFileCut, WhileShownEndsTheText) {
+TEST_P(FuzzViewerProgramFileCut, WhileShownEndsTheText) {
   const bool to_nothing = GetParam();
   ViewerRun run(Text(), {});
   Snapshot before;
@@ -141,11 +143,13 @@ TEST_P(ProgramFileCut, WhileShownEndsTheText) {
   });
   EXPECT_GT(outcome.prompts, 0);
   EXPECT_GT(outcome.log.size(), shown_at_prompt);
-  EXPECT_TRUE(ShowsTheStartOf(Text(), {}, outcome));
+  size_t start_shown = 0;
+  EXPECT_TRUE(ShowsTheStartOf(Text(), {}, outcome, 0, &start_shown));
   EXPECT_TRUE(WroteNothing(run, before));
+  CountBytes(start_shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(ToTheStubOrToNothing, ProgramFileCut, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(ToTheStubOrToNothing, FuzzViewerProgramFileCut, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "ToNothing" : "ToTheStub");
                          });

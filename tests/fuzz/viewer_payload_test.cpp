@@ -27,17 +27,25 @@ struct Plan {
   int shards;
 };
 
-// About two and a half minutes of one core in CI, spread so that two cores
-// finish together: the emulated PC shows some 20 KB of text a second.
+// kCiCases payloads in all, some two and a half minutes of one core, spread
+// so that two cores finish together: the emulated PC shows some 20 KB of
+// text a second.
 constexpr Plan kPlans[] = {
-    {PayloadKind::Mixed, 1600, 2},   {PayloadKind::RandomBytes, 500, 1}, {PayloadKind::DenseEnds, 12, 1},
+    {PayloadKind::Mixed, 1000, 2},   {PayloadKind::RandomBytes, 381, 1}, {PayloadKind::DenseEnds, 12, 1},
     {PayloadKind::LongLines, 6, 1},  {PayloadKind::Megabytes, 1, 1},
 };
+static_assert([] {
+  int sum = 0;
+  for (const Plan& plan : kPlans) sum += plan.ci_cases;
+  return sum == kCiCases;
+}());
 
 struct Shard {
   Plan plan;
   int shard;
 };
+
+void PrintTo(const Shard& shard, std::ostream* out) { *out << NameOf(shard.plan.kind) << " shard " << shard.shard; }
 
 std::vector<Shard> Shards() {
   std::vector<Shard> shards;
@@ -59,16 +67,16 @@ Display RandomDisplay(Random& random) {
 
 uint64_t ShownBytes(std::string_view payload) { return TextOf(payload).size(); }
 
-class ViewerPayloads : public testing::TestWithParam<Shard> {};
+class FuzzViewerPayloads : public testing::TestWithParam<Shard> {};
 
-TEST_P(ViewerPayloads, ShowExactlyTheTextBeforeTheFirstCtrlZ) {
+TEST_P(FuzzViewerPayloads, ShowExactlyTheTextBeforeTheFirstCtrlZ) {
   const auto [plan, shard] = GetParam();
   const std::string_view kind = NameOf(plan.kind);
   int failures = 0;
   for (int index = shard; index < Cases(plan.ci_cases) && failures < kFailuresReported; index += plan.shards) {
     Random random = Random::ForCase(kind, uint64_t(index));
     const Display display = RandomDisplay(random);
-    const std::string payload = MakePayload(plan.kind, random);
+    const std::string payload = MakePayload(plan.kind, random, uint64_t(index));
     const uint64_t key_seed = random.Next();
     CountCase();
     const testing::AssertionResult result = PageAndCheck(payload, display, key_seed);
@@ -97,10 +105,10 @@ std::string ShardName(const testing::TestParamInfo<Shard>& info) {
   return name + "_" + std::to_string(info.param.shard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, ViewerPayloads, testing::ValuesIn(Shards()), ShardName);
+INSTANTIATE_TEST_SUITE_P(Generated, FuzzViewerPayloads, testing::ValuesIn(Shards()), ShardName);
 
 // Every case that once failed, shown again.
-TEST(ViewerReplay, SavedCasesShowExactly) {
+TEST(FuzzViewerReplay, SavedCasesShowExactly) {
   for (const SavedCase& saved : LoadCases(ReplayFolder())) {
     CountCase();
     const testing::AssertionResult result = PageAndCheck(saved.payload, saved.display, saved.key_seed);

@@ -131,10 +131,11 @@ TEST(Restart, EscLeavesWithTheBoxShowing) {
   EXPECT_FALSE(maker.pc().cursor_hidden());
 }
 
-// A drive that is not ready: the current-directory read and the file test
-// answer quietly (the maker's own handler says Ignore), so the form comes
-// up and the build goes on to open the text file, where the system's
-// handler is in force again; here it aborts the program.
+// A drive that is not ready: the existence test answers quietly (the
+// maker's own handler says Ignore, which DOS turns into error 83), so the
+// system's handler, set to abort here, never sees it.  Since the search
+// could not tell whether README.EXE is there, the build stops with the
+// error box before anything is opened or copied.
 TEST(CriticalErrors, QuietAroundTheQueriesOnly) {
   testing_support::TempFolder folder;
   emu::Settings settings;
@@ -144,14 +145,15 @@ TEST(CriticalErrors, QuietAroundTheQueriesOnly) {
   pc.write_file("SPLICARD.COM", testing_support::ProgramBytes("SPLICARD.COM"));
   pc.write_file("PAGINOR.COM", Maker::Stub());
   pc.write_file("README.TXT", kText);
-  pc.start("C:\\SPLICARD.COM");
+  pc.start("C:\SPLICARD.COM");
   ASSERT_EQ(pc.run_until_key_wait(maker_test::kBudget), emu::Stop::WaitingForKey) << pc.fault();
   pc.disk().set_not_ready(true);
   pc.type("README\rTXT\r");
-  ASSERT_EQ(pc.run(maker_test::kBudget), emu::Stop::Exited) << pc.fault();
-  EXPECT_EQ(pc.termination(), emu::Termination::CriticalError);
+  ASSERT_EQ(pc.run_until_key_wait(maker_test::kBudget), emu::Stop::WaitingForKey) << pc.fault();
+  EXPECT_FALSE(pc.ended()) << "the system's handler was asked";
+  EXPECT_TRUE(pc.screen_shows("Zentraplex ERROR # 83")) << pc.screen_text();
   EXPECT_GE(pc.dos_calls(0x4E), 1u);
-  EXPECT_GE(pc.dos_calls(0x3D), 1u) << "the file test did not answer quietly";
+  EXPECT_EQ(pc.dos_calls(0x3D), 0u) << "the build went on after an unanswered search";
   EXPECT_FALSE(pc.file_exists("README.EXE"));
 }
 
