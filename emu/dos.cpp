@@ -31,6 +31,9 @@ Outcome Dos::handle(Registers& r) {
     ++calls_by_function_[r.ah()];
   }
   call_ = r;
+  for (const auto& failing : settings_.faults.failing_calls)
+    if (!resumed && failing.function == r.ah() && failing.occurrence == calls_by_function_[r.ah()])
+      return fail(r, DosError(failing.error));
   for (const FunctionEntry& entry : kFunctions)
     if (entry.ah == r.ah()) return (this->*entry.function)(r);
   throw NotImplemented::named("AH=%02Xh", r.ah());

@@ -27,6 +27,14 @@ struct DiskFaults {
   std::vector<ReadFailure> read_failures;
   std::optional<uint64_t> disk_full_after;  // bytes that may still be added to files
   bool drive_not_ready = false;
+  // A DOS call that fails with the given error code instead of running: the
+  // `occurrence`-th call (from 1) of INT 21h function `function` (AH).
+  struct FailingCall {
+    uint8_t function;
+    uint32_t occurrence;
+    uint16_t error;
+  };
+  std::vector<FailingCall> failing_calls;
 };
 
 struct Settings {

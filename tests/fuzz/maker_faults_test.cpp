@@ -1,7 +1,8 @@
 // Fault injection for the real SPLICARD.COM on the emulated PC: the disk
 // fills up during the copy, the copy fails, NAME.EXE is read-only or
 // hidden, the text file is a folder, the drive is not ready during an
-// existence test or an open, there is no COMSPEC.  For each: the error
+// existence test or an open, DOS refuses an open or a seek, there is no
+// COMSPEC.  For each: the error
 // number the box shows, and the drive afterwards: the maker deletes nothing
 // of the user's and never overwrites, the text file is only read, and a
 // failed copy gives error 150 with NAME.EXE left as the copy made it.
@@ -159,6 +160,15 @@ maker_test::Setup NoStub() {
   return setup;
 }
 
+// The `occurrence`-th call of DOS function `function` fails with `error`.
+// The build opens the text file, PAGINOR.COM and NAME.EXE in that order
+// (3Dh calls 1 to 3) and measures each with two seeks (42h calls 1 to 6).
+maker_test::Setup FailingCall(uint8_t function, uint32_t occurrence, uint16_t error) {
+  maker_test::Setup setup;
+  setup.failing_calls = {{function, occurrence, error}};
+  return setup;
+}
+
 maker_test::Setup InterpreterNeeds(uint32_t bytes) {
   maker_test::Setup setup;
   setup.interpreter_bytes = bytes;
@@ -217,6 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
               {{kTextFile, kText}}, {}, kStubTest},
         Fault{"PAGINOR.COM is a folder", "99", Executable::Untouched,
               {{kTextFile, kText}, {"PAGINOR.COM", "", 0, true}}, NoStub()},
+        // DOS refuses an open or a seek: its error, as the maker numbers it.
+        Fault{"opening the text file fails", "67", Executable::Untouched, {{kTextFile, kText}},
+              FailingCall(0x3D, 1, 4)},
+        Fault{"measuring the text file fails", "52", Executable::Untouched, {{kTextFile, kText}},
+              FailingCall(0x42, 1, 6)},
+        Fault{"opening PAGINOR.COM fails", "75", Executable::Untouched, {{kTextFile, kText}},
+              FailingCall(0x3D, 2, 5)},
+        Fault{"measuring NAME.EXE fails", "54", Executable::Built, {{kTextFile, kText}}, FailingCall(0x42, 6, 1)},
         // No command interpreter named.
         Fault{"no COMSPEC", "102", Executable::Untouched, {{kTextFile, kText}}, Comspec(false)}),
     [](const testing::TestParamInfo<Fault>& info) {

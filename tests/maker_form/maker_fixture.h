@@ -32,6 +32,7 @@ struct Setup {
   std::optional<uint64_t> disk_full_after;  // bytes that may still be written
   std::vector<std::string> environment;     // more strings, after COMSPEC
   uint32_t interpreter_bytes = 32 * 1024;   // the memory the command interpreter needs
+  std::vector<emu::DiskFaults::FailingCall> failing_calls;  // DOS calls that fail
 };
 
 // A DOS directory path of exactly `length` characters, in 8.3 components.
@@ -55,6 +56,7 @@ class Maker {
     settings.faults.disk_full_after = setup.disk_full_after;
     settings.extra_environment = setup.environment;
     settings.command_interpreter_bytes = setup.interpreter_bytes;
+    settings.faults.failing_calls = setup.failing_calls;
     std::filesystem::create_directories(folder_.path() / HostPath(setup.current_directory));
     pc_ = std::make_unique<emu::PC>(settings);
     pc_->write_file("SPLICARD.COM", testing_support::ProgramBytes("SPLICARD.COM"));
