@@ -53,13 +53,17 @@ IntCall:
 .Lint21:
         int     0x21
 .Ldone:
-        // Restore our stack first; MOV changes no flags.
+        // Restore our stack first; MOV and MOVZX change no flags.  The C++
+        // code addresses the stack through ESP, so its upper half must be
+        // zero again whatever the service (or a program it ran) left there.
         mov     cs:.Lsaved_ax, ax
         mov     ax, cs
         mov     ss, ax
         mov     sp, cs:.Lsaved_sp
+        movzx   esp, sp
         mov     ax, cs:.Lsaved_ax
         pushf
+        cld                             // the C++ code expects it clear
         push    ds
         push    bx
         mov     bx, ss

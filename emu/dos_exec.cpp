@@ -71,6 +71,12 @@ Outcome Dos::exec(Registers& r) {
   record.result = interpreter_.run(record.tail, disk_);
   console_write(record.result.output);
   execs_.push_back(std::move(record));
+  // DOS keeps nothing but CS:IP across a load and execute: a program must
+  // put back its own stack and segments.  Leave every other register
+  // scrambled, so a program that forgets is caught here and not on a PC.
+  r.ax = r.bx = r.cx = r.dx = r.si = r.di = r.bp = 0xDEAD;
+  r.ds = r.es = r.ss = 0x5EED;
+  r.sp = 0x0BAD;
   return succeed(r);
 }
 

@@ -51,6 +51,14 @@ void BuildExecutable(const Session& session, console::Text base_name, console::T
   name.Append(base_name);
   name.Append(extension);
   if (!IsValidFileName(name.text())) RaiseError(error::BadFileName);
+  // The executable's name must pass as well: a base name that trims to
+  // nothing, with an extension such as "A.B", would otherwise make "\.EXE".
+  name.Clear();
+  name.Append(base_name);
+  name.Append(".EXE");
+  if (!IsValidFileName(name.text())) RaiseError(error::BadFileName);
+  // The directory goes into the copy command too.
+  if (!IsSafeInCommand(session.working_directory.text())) RaiseError(error::UnsafeDirectory);
 
   // Paths and command are refused before anything runs when DOS could not
   // take them whole.

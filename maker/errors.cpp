@@ -48,6 +48,7 @@ constexpr ErrorMessageRow kMessages[] = {
     {error::ExecutableExists, "An *.EXE File with that name -EXISTS- in this Directory"},
     {error::NoCommandInterpreter, "No COMSPEC: command interpreter not found"},
     {error::PathTooLong, "Path or command too long for DOS"},
+    {error::UnsafeDirectory, "Directory name unsafe in a command, use another"},
     {error::BadLength, "Executable File Created has INVALID FILE LENGTH..."},
 };
 constexpr console::Text kUndefined = "Undefined, Write down ERROR Number";

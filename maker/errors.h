@@ -12,7 +12,7 @@ namespace maker {
 // MapDosError.
 namespace error {
 constexpr uint8_t BadFileName = 52, StubMissing = 99, EmptyTextFile = 100, ExecutableExists = 101,
-                  BadLength = 150, NoCommandInterpreter = 102, PathTooLong = 103;
+                  BadLength = 150, NoCommandInterpreter = 102, PathTooLong = 103, UnsafeDirectory = 104;
 }
 
 // The pending error; 0 when none is pending.

@@ -36,6 +36,12 @@ bool RefusedCharacter(char c) {
 
 bool IsCommandCharacter(char c) { return OneOf(kCommandCharacters, c); }
 
+bool IsSafeInCommand(console::Text directory) {
+  for (uint16_t i = 0; i < directory.length; ++i)
+    if (uint8_t(directory[i]) <= 32 || IsCommandCharacter(directory[i])) return false;
+  return true;
+}
+
 bool IsValidFileName(console::Text name) {
   if (name.length == 0 || name.length > kLongestFileName) return false;
   bool dot_in_component = false;

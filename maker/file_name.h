@@ -20,4 +20,9 @@ bool IsValidFileName(console::Text name);
 // meaning of its own inside a command line.
 bool IsCommandCharacter(char c);
 
+// True when a directory, as DOS reports it, can stand in the copy command
+// as it is: no blank or control character (they would split the command's
+// arguments) and no command character.  DOS allows both in folder names.
+bool IsSafeInCommand(console::Text directory);
+
 }  // namespace maker

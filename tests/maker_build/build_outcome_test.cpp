@@ -163,6 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {.current_directory = DirectoryOfLength(36)}},
         Outcome{"path longer than 64", "README", "TXT", {{"README.TXT", kText}}, "README.EXE", "103",
                 Executable::Absent, {.current_directory = DirectoryOfLength(52)}},
+        // 52 for the executable's name too: a base name that trims to
+        // nothing with a dotted extension would make "\.EXE".
+        Outcome{"blanks only with the extension A.B", "   ", "A.B", {{"A.B", kText}}, ".EXE", "52",
+                Executable::Absent},
+        // 104: the directory itself holds characters a command interpreter acts on.
+        Outcome{"a ^ in the current directory", "README", "TXT", {{"README.TXT", kText}}, "README.EXE", "104",
+                Executable::Absent, {.current_directory = "A^B"}},
+        Outcome{"a % in the current directory", "README", "TXT", {{"README.TXT", kText}}, "README.EXE", "104",
+                Executable::Absent, {.current_directory = "100%"}},
         Outcome{"the deepest directory that still builds", "ABCDEFGH", "TXT", {{"ABCDEFGH.TXT", kText}},
                 "ABCDEFGH.EXE", "", Executable::Built, {.current_directory = DirectoryOfLength(34)}}),
     [](const testing::TestParamInfo<Outcome>& info) {

@@ -51,6 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"AB:DOC", false, ": not second"}, NameCase{"C:", false, "trailing :"},
         NameCase{":DOC", false, ": first"}));
 
+TEST(CommandCharacters, KeepADirectoryOutOfTheCommand) {
+  const auto safe = [](const std::string& d) { return maker::IsSafeInCommand(console::Text(d.data(), uint16_t(d.size()))); };
+  EXPECT_TRUE(safe(""));
+  EXPECT_TRUE(safe("\\"));
+  EXPECT_TRUE(safe("\\DOCS\\MY-NOTES\\R\x84SUM\x82"));
+  EXPECT_FALSE(safe("\\A^B")) << "command separator";
+  EXPECT_FALSE(safe("\\100%")) << "variable expansion";
+  EXPECT_FALSE(safe("\\MY DOCS")) << "a blank splits the arguments";
+  EXPECT_FALSE(safe("\\A\tB")) << "a control character";
+}
+
 TEST(CommandCharacters, AreExactlyTheListedOnes) {
   const std::string listed = "%^&()`!@";
   for (int c = 1; c < 256; ++c)

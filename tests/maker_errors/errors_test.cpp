@@ -50,15 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Message{101, "An *.EXE File with that name -EXISTS- in this Directory"},
                     Message{102, "No COMSPEC: command interpreter not found"},
                     Message{103, "Path or command too long for DOS"},
+                    Message{104, "Directory name unsafe in a command, use another"},
                     Message{150, "Executable File Created has INVALID FILE LENGTH..."},
                     // numbers without a row of their own
                     Message{67, kUndefined}, Message{68, kUndefined}, Message{8, kUndefined}, Message{1, kUndefined},
                     Message{255, kUndefined}, Message{0, kUndefined}));
 
 TEST(ErrorNumbers, OwnNumbersDoNotCollideWithMappedDosCodes) {
-  // 102 and 103 must not be reachable from the DOS codes the maker meets
+  // 102, 103 and 104 must not be reachable from the DOS codes the maker meets
   // with their own meaning: they are not in the table of mapped numbers.
-  for (uint8_t number : {error::NoCommandInterpreter, error::PathTooLong}) {
+  for (uint8_t number : {error::NoCommandInterpreter, error::PathTooLong, error::UnsafeDirectory}) {
     for (uint16_t code : {1, 2, 3, 4, 5, 6, 15}) EXPECT_NE(MapDosError(code), number);
     EXPECT_LE(ErrorMessage(number).length, 70);
   }
