@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "emu/layout.h"
+#include "emu/memory.h"
+
 namespace emu {
 
 namespace {
@@ -64,6 +67,27 @@ void Arena::set_owner(uint16_t segment, uint16_t owner) {
 
 void Arena::release_owned_by(uint16_t owner) {
   std::erase_if(blocks_, [&](const Block& b) { return b.owner == owner; });
+}
+
+void Arena::write_control_blocks(Memory& memory) const {
+  struct Entry {
+    uint16_t at, owner, paragraphs;
+  };
+  std::vector<Entry> chain;
+  uint32_t from = first_;
+  for (size_t i = 0; i <= blocks_.size(); ++i) {
+    const uint32_t next = i < blocks_.size() ? blocks_[i].segment - kControlBlock : end_;
+    if (next > from) chain.push_back({uint16_t(from), 0, uint16_t(next - from - kControlBlock)});
+    if (i == blocks_.size()) break;
+    chain.push_back({uint16_t(next), blocks_[i].owner, blocks_[i].paragraphs});
+    from = uint32_t{blocks_[i].segment} + blocks_[i].paragraphs;
+  }
+  for (size_t i = 0; i < chain.size(); ++i) {
+    const uint32_t at = linear(chain[i].at, 0);
+    memory.set_byte(at, i + 1 == chain.size() ? 'Z' : 'M');
+    memory.set_word(at + 1, chain[i].owner);
+    memory.set_word(at + 3, chain[i].paragraphs);
+  }
 }
 
 const Arena::Block* Arena::block(uint16_t segment) const {

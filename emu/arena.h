@@ -9,6 +9,8 @@
 
 namespace emu {
 
+class Memory;
+
 class Arena {
  public:
   struct Block {
@@ -30,6 +32,12 @@ class Arena {
   void set_owner(uint16_t segment, uint16_t owner);
   void release_owned_by(uint16_t owner);
   const Block* block(uint16_t segment) const;
+
+  // Writes the chain of memory control blocks into guest memory as DOS
+  // keeps it: one per block and one per free gap ('M', the owner word, the
+  // size in paragraphs), the last one marked 'Z'.  Programs read them, for
+  // instance to learn how far their environment reaches.
+  void write_control_blocks(Memory& memory) const;
 
  private:
   struct Gap {

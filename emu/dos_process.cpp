@@ -68,7 +68,9 @@ Outcome Dos::parse_name(Registers& r) {
 Outcome Dos::resize_memory(Registers& r) {
   uint16_t largest = 0;
   switch (arena_.resize(r.es, r.bx, largest)) {
-    case Arena::Resize::Done: return succeed(r);
+    case Arena::Resize::Done:
+      arena_.write_control_blocks(memory_);
+      return succeed(r);
     case Arena::Resize::NotABlock: return fail(r, kInvalidBlock);
     case Arena::Resize::TooBig:
       r.bx = largest;

@@ -94,6 +94,7 @@ LoadedProgram load_program(Memory& memory, Arena& arena, const Settings& setting
   program.psp = psp;
   program.environment = *environment_segment;
 
+  arena.write_control_blocks(memory);
   memory.write(linear(program.environment, 0), environment.data(), environment.size());
   const auto load_segment = uint16_t(psp + psp::kParagraphs);
   memory.write(linear(load_segment, 0), request.file.data() + header->header_bytes(), program.image_bytes);

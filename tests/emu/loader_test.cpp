@@ -37,6 +37,39 @@ TEST(Loader, BuildsThePspWithTailAndDefaultFcbs) {
   EXPECT_EQ(r.sp, 0xFFFE);
 }
 
+// The memory control blocks in guest memory: a chain from the first one to
+// a 'Z', in which the environment and the program are blocks of their PSP.
+TEST(Loader, WritesAWalkableChainOfMemoryControlBlocks) {
+  GuestRun g;
+  g.start("caller");
+  emu::PC& pc = g.pc();
+  const uint16_t environment = environment_of(pc);
+  uint16_t at = uint16_t(environment - 1);  // the first block DOS hands out
+  bool environment_seen = false, program_seen = false;
+  for (int steps = 0; steps < 10; ++steps) {
+    const uint32_t mcb = emu::linear(at, 0);
+    const uint8_t type = pc.memory().byte(mcb);
+    ASSERT_TRUE(type == 'M' || type == 'Z') << "no control block at " << at;
+    const uint16_t owner = pc.memory().word(mcb + 1), size = pc.memory().word(mcb + 3);
+    if (uint16_t(at + 1) == environment) {
+      environment_seen = true;
+      EXPECT_EQ(owner, pc.psp());
+      EXPECT_GE(size * 16u, 1u);
+    }
+    if (uint16_t(at + 1) == pc.psp()) {
+      program_seen = true;
+      EXPECT_EQ(owner, pc.psp());
+    }
+    if (type == 'Z') {
+      EXPECT_EQ(uint32_t(at) + 1 + size, 0xA000u) << "the chain ends at 640 KB";
+      break;
+    }
+    at = uint16_t(at + 1 + size);
+  }
+  EXPECT_TRUE(environment_seen);
+  EXPECT_TRUE(program_seen);
+}
+
 struct EnvironmentCase {
   const char* name;
   uint8_t dos_major;
