@@ -77,7 +77,10 @@ TEST(Exec, MissingProgramAndGuestPrograms) {
 
 TEST(ResizeMemory, GrowingTooFarGivesTheLargestPossible) {
   GuestRun g;
-  g.start_calls({resize(0xFFFF), resize(0x0800)});
+  // The second call shrinks to the guest's own 64 KB: DOS writes a control
+  // block right behind the new end, so a guest must not shrink below what
+  // it still uses.
+  g.start_calls({resize(0xFFFF), resize(0x1000)});
   const auto r = g.run_calls(2);
   EXPECT_TRUE(r[0].carry());
   EXPECT_EQ(r[0].ax, 8);
