@@ -35,6 +35,10 @@ inline void WriteByte(FarPointer p, uint8_t value) {
   asm volatile("mov %w0, %%fs\n\tmovb %2, %%fs:(%1)" : : "r"(p.segment), "r"(uint32_t(p.offset)), "q"(value) : "memory");
 }
 
+inline void WriteWord(FarPointer p, uint16_t value) {
+  asm volatile("mov %w0, %%fs\n\tmovw %2, %%fs:(%1)" : : "r"(p.segment), "r"(uint32_t(p.offset)), "r"(value) : "memory");
+}
+
 // Reads a value of 1, 2 or 4 bytes, chosen by its type.
 template <typename T>
 inline T Read(FarPointer p) {

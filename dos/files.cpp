@@ -55,11 +55,4 @@ uint16_t Seek(Handle handle, uint8_t method, int32_t offset, uint32_t& position)
   return Error(r);
 }
 
-uint16_t Delete(const char* path) {
-  Registers r = Call(0x4100);
-  r.dx = Address(path);
-  IntCall(Interrupt::Dos, r);
-  return Error(r);
-}
-
 }  // namespace dos

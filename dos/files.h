@@ -21,6 +21,5 @@ uint16_t Create(const char* path, uint16_t attributes, Handle& handle);
 uint16_t Close(Handle handle);
 uint16_t Read(Handle handle, void* buffer, uint16_t count, uint16_t& done);
 uint16_t Seek(Handle handle, uint8_t method, int32_t offset, uint32_t& position);
-uint16_t Delete(const char* path);
 
 }  // namespace dos

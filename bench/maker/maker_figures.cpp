@@ -3,26 +3,19 @@
 // included), and what one complete build costs on the emulated PC.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "dos/elf_image.h"
+#include "dos/mz_header.h"
+#include "bench/support/bench_support.h"
 #include "emu/pc.h"
 
 namespace {
 
-constexpr uint32_t kPspBytes = 0x100;
 constexpr uint32_t kGoalBytes = 16 * 1024;
 
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void PrintMemory() {
-  const std::string program = FileBytes(std::filesystem::path(DOS_BIN_DIR) / "SPLICARD.COM");
+  const std::string program = bench_support::ProgramBytes("SPLICARD.COM");
   const dos::ProgramLayout layout = dos::ReadElfProgram(MAKER_ELF);
   // The start-up asks DOS (function 4Ah) to keep the paragraphs from the PSP
   // up to the end of the stack.
@@ -31,7 +24,7 @@ void PrintMemory() {
   std::printf("SPLICARD.COM file               %6zu bytes\n", program.size());
   std::printf("  code and constant data        %6zu bytes\n", layout.image.size());
   std::printf("  variables and stack (no file) %6u bytes\n",
-              unsigned(layout.memory_end - kPspBytes - layout.image.size()));
+              unsigned(layout.memory_end - dos::kImageOrigin - layout.image.size()));
   std::printf("memory kept after start-up      %6u bytes (%u paragraphs, PSP included)\n", unsigned(kept),
               unsigned(paragraphs));
   std::printf("goal                            %6u bytes: %s, %d bytes to spare\n", unsigned(kGoalBytes),
@@ -60,14 +53,9 @@ struct Run {
 };
 
 Run RunMaker(const std::string& text_file, uint32_t memory_end) {
-  const auto sandbox = std::filesystem::temp_directory_path() / "bench-maker";
-  std::filesystem::remove_all(sandbox);
-  std::filesystem::create_directories(sandbox);
-  emu::Settings settings;
-  settings.sandbox = sandbox;
-  emu::PC pc(settings);
-  pc.write_file("SPLICARD.COM", FileBytes(std::filesystem::path(DOS_BIN_DIR) / "SPLICARD.COM"));
-  pc.write_file("PAGINOR.COM", FileBytes(std::filesystem::path(DOS_BIN_DIR) / "PAGINOR.COM"));
+  emu::PC pc(bench_support::FreshSandbox("bench-maker"));
+  pc.write_file("SPLICARD.COM", bench_support::ProgramBytes("SPLICARD.COM"));
+  pc.write_file("PAGINOR.COM", bench_support::ProgramBytes("PAGINOR.COM"));
   if (!text_file.empty()) pc.write_file("README.TXT", text_file);
   pc.start("C:\\SPLICARD.COM");
   constexpr uint64_t kBudget = 200'000'000;
@@ -76,7 +64,7 @@ Run RunMaker(const std::string& text_file, uint32_t memory_end) {
   pc.type("README\rTXT\r");
   if (pc.run_until_key_wait(kBudget) != emu::Stop::WaitingForKey) throw std::runtime_error(pc.fault());
   Run run{to_form, pc.instructions(), pc.dos_calls(), StackUsed(pc, memory_end), pc.file_exists("README.EXE")};
-  std::filesystem::remove_all(sandbox);
+  std::filesystem::remove_all(pc.settings().sandbox);
   return run;
 }
 

@@ -10,24 +10,17 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "dos/elf_image.h"
+#include "dos/mz_header.h"
+#include "bench/support/bench_support.h"
 #include "emu/pc.h"
 
 namespace {
 
 constexpr uint32_t kGoalBytes = 2048;
-constexpr uint32_t kPspBytes = 0x100;
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void PrintSize(const std::string& stub) {
   const dos::ProgramLayout layout = dos::ReadElfProgram(VIEWER_ELF);
@@ -36,7 +29,7 @@ void PrintSize(const std::string& stub) {
   std::printf("  code and constant data          %7zu bytes\n", layout.image.size());
   std::printf("memory block (PSP to stack top)   %7u bytes, the same for every payload\n", unsigned(layout.memory_end));
   std::printf("  line store, read-ahead, stack   %7u bytes (not in the file)\n",
-              unsigned(layout.memory_end - kPspBytes - layout.image.size()));
+              unsigned(layout.memory_end - dos::kImageOrigin - layout.image.size()));
 }
 
 // Lines of ordinary text, 64 characters and CR LF, up to `bytes`.
@@ -58,12 +51,7 @@ struct Figures {
 };
 
 Figures PageToTheEnd(const std::string& stub, const std::string& payload) {
-  const auto sandbox = std::filesystem::temp_directory_path() / "bench-viewer";
-  std::filesystem::remove_all(sandbox);
-  std::filesystem::create_directories(sandbox);
-  emu::Settings settings;
-  settings.sandbox = sandbox;
-  emu::PC pc(settings);
+  emu::PC pc(bench_support::FreshSandbox("bench-viewer"));
   pc.write_file("TEXT.EXE", stub + payload);
   const auto begin = std::chrono::steady_clock::now();
   pc.start("C:\\TEXT.EXE");
@@ -83,7 +71,7 @@ Figures PageToTheEnd(const std::string& stub, const std::string& payload) {
   figures.instructions = pc.instructions();
   figures.dos_calls = pc.dos_calls();
   figures.reads = pc.dos_calls(0x3F);
-  std::filesystem::remove_all(sandbox);
+  std::filesystem::remove_all(pc.settings().sandbox);
   return figures;
 }
 
@@ -107,7 +95,7 @@ void PrintRun(const std::string& stub, const Size& size) {
 
 int main(int argc, char** argv) {
   try {
-    const std::string stub = FileBytes(std::filesystem::path(DOS_BIN_DIR) / "PAGINOR.COM");
+    const std::string stub = bench_support::ProgramBytes("PAGINOR.COM");
     PrintSize(stub);
     std::printf("paging to the end, a key at every prompt (the prompt's wipe waits 8 clock ticks of %llu "
                 "instructions):\n", (unsigned long long)emu::Settings{}.instructions_per_tick);

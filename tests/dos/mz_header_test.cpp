@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "tests/support/sandbox.h"
 
 namespace {
 
@@ -65,16 +65,12 @@ TEST(MzHeader, RefusesWhatCannotRun) {
   EXPECT_THROW(dos::BuildMzFile(Layout(0x1000, 0x800)), std::runtime_error);
 }
 
-std::vector<uint8_t> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The programs as built: nothing behind the image their header describes.
 TEST(MzHeader, ShippedProgramsAreExactlyTheirImage) {
   for (const char* name : {"PAGINOR.COM", "SPLICARD.COM"}) {
     SCOPED_TRACE(name);
-    const auto file = ReadFile(std::string(DOS_BIN_DIR) + "/" + name);
+    const std::string bytes = testing_support::ProgramBytes(name);
+    const std::vector<uint8_t> file(bytes.begin(), bytes.end());
     ASSERT_GT(file.size(), 32u);
     EXPECT_EQ(file[0], 'M');
     EXPECT_EQ(file[1], 'Z');

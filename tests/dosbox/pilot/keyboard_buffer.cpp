@@ -1,28 +1,25 @@
 #include "tests/dosbox/pilot/keyboard_buffer.h"
 
-#include "tests/dosbox/pilot/far_word.h"
+#include "dos/bios_data.h"
 
 namespace pilot {
 namespace {
 
-constexpr uint16_t kBiosData = 0x40;
-constexpr uint16_t kHead = 0x1A, kTail = 0x1C, kRingStart = 0x80, kRingEnd = 0x82;
+using dos::BiosDataArea;
 
-uint16_t Field(uint16_t offset) { return dos::ReadWord({kBiosData, offset}); }
-
-void SetField(uint16_t offset, uint16_t value) { WriteWord({kBiosData, offset}, value); }
+uint16_t Field(uint16_t BiosDataArea::*field) { return dos::BiosData(field); }
 
 }  // namespace
 
-bool KeyBufferEmpty() { return Field(kHead) == Field(kTail); }
+bool KeyBufferEmpty() { return Field(&BiosDataArea::keyboard_head) == Field(&BiosDataArea::keyboard_tail); }
 
 bool PushKey(uint16_t key) {
-  const uint16_t tail = Field(kTail);
+  const uint16_t tail = Field(&BiosDataArea::keyboard_tail);
   uint16_t next = uint16_t(tail + 2);
-  if (next >= Field(kRingEnd)) next = Field(kRingStart);
-  if (next == Field(kHead)) return false;
-  SetField(tail, key);
-  SetField(kTail, next);
+  if (next >= Field(&BiosDataArea::keyboard_end)) next = Field(&BiosDataArea::keyboard_start);
+  if (next == Field(&BiosDataArea::keyboard_head)) return false;
+  dos::WriteWord({dos::kBiosDataSegment, tail}, key);
+  dos::WriteWord(dos::BiosDataField(&BiosDataArea::keyboard_tail), next);
   return true;
 }
 

@@ -1,8 +1,8 @@
 #include "tests/dosbox/pilot/snapshots.h"
 
+#include "dos/far_memory.h"
 #include "dos/registers.h"
 #include "tests/dosbox/pilot/dos_services.h"
-#include "tests/dosbox/pilot/far_word.h"
 #include "tests/dosbox/pilot/screen.h"
 
 namespace pilot {
@@ -31,12 +31,12 @@ void TakeSnapshot() {
   }
   const Screen screen = CurrentScreen();
   const dos::FarPointer slot = Slot(taken++);
-  WriteWord(slot, dos::Pair(screen.columns, screen.rows));
-  WriteWord(slot + 2, dos::Pair(uint8_t(screen.cursor), uint8_t(screen.cursor >> 8)));
-  WriteWord(slot + 4, screen.cursor_shape);
-  WriteWord(slot + 6, 0);
+  dos::WriteWord(slot, dos::Pair(screen.columns, screen.rows));
+  dos::WriteWord(slot + 2, dos::Pair(uint8_t(screen.cursor), uint8_t(screen.cursor >> 8)));
+  dos::WriteWord(slot + 4, screen.cursor_shape);
+  dos::WriteWord(slot + 6, 0);
   const uint16_t bytes = CellBytes(screen.rows, screen.columns);
-  for (uint16_t i = 0; i < bytes; i += 2) WriteWord(slot + uint16_t(kSnapshotHeaderBytes + i), dos::ReadWord(screen.cells + i));
+  for (uint16_t i = 0; i < bytes; i += 2) dos::WriteWord(slot + uint16_t(kSnapshotHeaderBytes + i), dos::ReadWord(screen.cells + i));
 }
 
 uint16_t SnapshotCount() { return taken; }
